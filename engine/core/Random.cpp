@@ -1,0 +1,25 @@
+#include "engine/core/Random.hpp"
+
+#include <utility>
+
+namespace engine {
+
+int Random::range(int low, int high) {
+    if (low > high) std::swap(low, high);
+    const std::uint64_t span = std::uint64_t(std::int64_t(high) - std::int64_t(low)) + 1;
+    // Rejection keeps the draw unbiased for spans that do not divide 2^64.
+    const std::uint64_t limit = UINT64_MAX - (UINT64_MAX % span);
+    std::uint64_t raw = generator_();
+    while (raw >= limit) raw = generator_();
+    return int(std::int64_t(low) + std::int64_t(raw % span));
+}
+
+float Random::value() {
+    // 24 random bits over 2^24 - 1 reaches both 0 and 1 exactly.
+    constexpr std::uint64_t kSteps = (1u << 24) - 1;
+    return float(double(generator_() >> 40) / double(kSteps));
+}
+
+float Random::range(float low, float high) { return low + (high - low) * value(); }
+
+}  // namespace engine

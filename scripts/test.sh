@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Builds everything if needed and runs all tests through CTest.
+# VORPELLO_SANITIZE=1 runs them in a separate AddressSanitizer + UBSan build.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+if [[ "${VORPELLO_SANITIZE:-0}" == 1 ]]; then
+  build_dir="$root/build-asan"
+  "$root/scripts/setup.sh" "$build_dir" -DCMAKE_BUILD_TYPE=Debug -DVORPELLO_SANITIZE=ON -DVORPELLO_BENCH=OFF
+else
+  build_dir="$root/build-test"
+  "$root/scripts/setup.sh" "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+fi
+cmake --build "$build_dir" -j"$(nproc)"
+export SDL_AUDIODRIVER=dummy
+cd "$build_dir"
+ctest --output-on-failure -j"$(nproc)" "$@"
