@@ -1,0 +1,22 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/render/AnimationController.hpp"
+
+namespace engine {
+
+// Controllers by name ("dino" for content/animations/dino.json), each read once.
+class AnimationLibrary {
+public:
+    explicit AnimationLibrary(std::string contentDir) : contentDir_(std::move(contentDir)) {}
+    std::shared_ptr<const AnimationController> get(const std::string& name);
+
+private:
+    std::string contentDir_;
+    std::map<std::string, std::shared_ptr<const AnimationController>> cache_;
+};
+
+}  // namespace engine

@@ -1,0 +1,198 @@
+#include "engine/render/Window.hpp"
+
+#include <cstring>
+
+#include "engine/render/RenderError.hpp"
+
+namespace engine {
+namespace {
+
+constexpr const char* kNoDisplay = "no display available; use --headless";
+
+}  // namespace
+
+Window::Window(const WindowOptions& options)
+    : headless_(options.headless), targetFps_(options.targetFps < 0 ? 0 : options.targetFps) {
+    startVideo();
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                   SDL_WINDOWPOS_CENTERED, options.width, options.height, flags));
+    if (!window_) {
+        const std::string error = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw RenderError("cannot create the window: " + error);
+    }
+    videoStarted_ = true;
+    createRenderer();
+    refreshPixelSize();
+}
+
+Window::~Window() {
+    renderer_.reset();
+    window_.reset();
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::startVideo() {
+    const bool running = SDL_WasInit(SDL_INIT_VIDEO) != 0;
+    if (headless_) {
+        if (running && std::strcmp(SDL_GetCurrentVideoDriver(), "offscreen") != 0) {
+            throw RenderError(std::string("a headless window needs SDL's offscreen video driver, "
+                                          "but video already runs on ") +
+                              SDL_GetCurrentVideoDriver());
+        }
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    } else if (!running) {
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        if (headless_)
+            throw RenderError(std::string("cannot start offscreen video: ") + SDL_GetError());
+        throw RenderError(kNoDisplay, RenderError::Kind::NoDisplay);
+    }
+    if (SDL_GetNumVideoDisplays() < 1) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (headless_) throw RenderError("offscreen video has no display");
+        throw RenderError(kNoDisplay, RenderError::Kind::NoDisplay);
+    }
+}
+
+void Window::createRenderer() {
+    if (!headless_) {
+        renderer_.reset(SDL_CreateRenderer(window_.get(), -1,
+                                           SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    }
+    if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    if (!renderer_) throw RenderError(std::string("cannot create a renderer: ") + SDL_GetError());
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_.get(), &info);
+    software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
+}
+
+bool Window::ownsEvent(const SDL_Event& event) const {
+    const Uint32 id = event.type == SDL_WINDOWEVENT ? event.window.windowID : event.key.windowID;
+    return id == 0 || id == SDL_GetWindowID(window_.get());
+}
+
+bool Window::handleEvent(const SDL_Event& event) {
+    if (event.type == SDL_KEYDOWN) {
+        const SDL_Keycode key = event.key.keysym.sym;
+        const bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
+        const bool toggle =
+            key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER));
+        if (!toggle || !ownsEvent(event)) return false;
+        if (!event.key.repeat) toggleFullscreen();
+        return true;
+    }
+    if (event.type != SDL_WINDOWEVENT || !ownsEvent(event)) return false;
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+            minimized_ = true;
+            return true;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            minimized_ = false;
+            refreshPixelSize();
+            return true;
+        case SDL_WINDOWEVENT_HIDDEN:
+            hidden_ = true;
+            return true;
+        case SDL_WINDOWEVENT_SHOWN:
+            hidden_ = false;
+            return true;
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+            // The window manager can leave fullscreen on its own.
+            fullscreen_ = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+            refreshPixelSize();
+            return true;
+        default:
+            return false;
+    }
+}
+
+void Window::setFullscreen(bool on) {
+    if (SDL_SetWindowFullscreen(window_.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) {
+        fullscreen_ = on;
+    }
+    refreshPixelSize();
+}
+
+SDL_Point Window::pixelSize() const {
+    SDL_Point size{0, 0};
+    if (SDL_GetRendererOutputSize(renderer_.get(), &size.x, &size.y) != 0) {
+        SDL_GetWindowSizeInPixels(window_.get(), &size.x, &size.y);
+    }
+    return size;
+}
+
+SDL_Point Window::pointSize() const {
+    SDL_Point size{0, 0};
+    SDL_GetWindowSize(window_.get(), &size.x, &size.y);
+    return size;
+}
+
+Viewport Window::viewport() const {
+    const SDL_Point pixels = pixelSize();
+    const SDL_Point points = pointSize();
+    return Viewport(pixels.x, pixels.y, points.x, points.y);
+}
+
+void Window::refreshPixelSize() {
+    const SDL_Point size = pixelSize();
+    if (size.x != lastPixelSize_.x || size.y != lastPixelSize_.y) {
+        lastPixelSize_ = size;
+        ++pixelSizeGeneration_;
+    }
+}
+
+bool Window::vsyncHoldsRate() const {
+    if (!vsync_) return false;
+    const double period = 1.0 / double(targetFps_);
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window_.get());
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 &&
+        mode.refresh_rate > targetFps_ + 1) {
+        return false;
+    }
+    // Until presents have been timed, trust the driver's word.
+    return busyInterval_ < 0.0 || busyInterval_ >= 0.5 * period;
+}
+
+void Window::waitForNextFrame() {
+    sleptTicks_ = 0;
+    if (targetFps_ <= 0 || lastPresent_ == 0 || vsyncHoldsRate()) {
+        deadline_ = 0;
+        return;
+    }
+    const Uint64 frequency = SDL_GetPerformanceFrequency();
+    const Uint64 period = frequency / Uint64(targetFps_);
+    const Uint64 now = SDL_GetPerformanceCounter();
+    // Deadlines follow each other by whole periods so that sleeps cut to milliseconds do not add
+    // up; after a frame that overran by more than a period the schedule restarts.
+    Uint64 deadline = deadline_ + period;
+    if (deadline_ == 0 || deadline + period < now) deadline = lastPresent_ + period;
+    deadline_ = deadline;
+    if (now >= deadline) return;
+    const Uint32 ms = Uint32((deadline - now) * 1000 / frequency);
+    if (ms == 0) return;
+    SDL_Delay(ms);
+    sleptTicks_ = SDL_GetPerformanceCounter() - now;
+}
+
+void Window::present() {
+    SDL_RenderPresent(renderer_.get());
+    const Uint64 now = SDL_GetPerformanceCounter();
+    if (lastPresent_ != 0) {
+        const double frequency = double(SDL_GetPerformanceFrequency());
+        const double busy = double(now - lastPresent_ - sleptTicks_) / frequency;
+        busyInterval_ = busyInterval_ < 0.0 ? busy : busyInterval_ * 0.9 + busy * 0.1;
+    }
+    sleptTicks_ = 0;
+    lastPresent_ = now;
+}
+
+}  // namespace engine

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/render/Viewport.hpp"
+
+namespace engine {
+
+struct WindowOptions {
+    std::string title = "Vorpello Zorvin 2D";
+    int width = 1280;
+    int height = 720;
+    // An offscreen window with a software renderer (SDL's "offscreen" video driver); no display
+    // is needed.
+    bool headless = false;
+    // 0: no limit (automation runs as fast as it can).
+    int targetFps = 60;
+};
+
+// The game's window and its renderer. Opening it starts SDL's video subsystem (and closing it
+// stops it again); in headless mode the offscreen driver is chosen before the subsystem starts.
+class Window {
+public:
+    // Throws RenderError; of kind NoDisplay, with the message "no display available; use
+    // --headless", when there is no display to open a window on.
+    explicit Window(const WindowOptions& options = {});
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    SDL_Window* sdl() const { return window_.get(); }
+    SDL_Renderer* renderer() const { return renderer_.get(); }
+    bool headless() const { return headless_; }
+    bool softwareRenderer() const { return software_; }
+    bool vsync() const { return vsync_; }
+
+    // Fullscreen toggles (F11, Alt+Enter) and window state changes; returns whether the event
+    // was one of those.
+    bool handleEvent(const SDL_Event& event);
+    void setFullscreen(bool on);
+    void toggleFullscreen() { setFullscreen(!fullscreen_); }
+    bool fullscreen() const { return fullscreen_; }
+    // Minimised or hidden: nothing is on screen, so the engine stops stepping.
+    bool minimized() const { return minimized_ || hidden_; }
+
+    // The renderer's output in pixels (larger than the window's points on high DPI).
+    SDL_Point pixelSize() const;
+    SDL_Point pointSize() const;
+    Viewport viewport() const;
+    // Counts changes of the pixel size (resize, fullscreen, moving to a display of another DPI);
+    // caches of rasterised sprites compare it to know when to start again.
+    std::uint64_t pixelSizeGeneration() const { return pixelSizeGeneration_; }
+
+    void setTargetFps(int fps) { targetFps_ = fps < 0 ? 0 : fps; }
+    int targetFps() const { return targetFps_; }
+    // Call after drawing, just before present(): sleeps whatever is left of the frame period
+    // since the previous present, unless presents already wait for vsync at or below the target
+    // rate. Never spins.
+    void waitForNextFrame();
+    void present();
+
+private:
+    struct WindowDeleter {
+        void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+    };
+    struct RendererDeleter {
+        void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
+    };
+    void startVideo();
+    void createRenderer();
+    void refreshPixelSize();
+    bool ownsEvent(const SDL_Event& event) const;
+    bool vsyncHoldsRate() const;
+
+    bool headless_;
+    bool videoStarted_ = false;
+    std::unique_ptr<SDL_Window, WindowDeleter> window_;
+    std::unique_ptr<SDL_Renderer, RendererDeleter> renderer_;
+    bool software_ = false;
+    bool vsync_ = false;
+    bool fullscreen_ = false;
+    bool minimized_ = false;
+    bool hidden_ = false;
+    SDL_Point lastPixelSize_{0, 0};
+    std::uint64_t pixelSizeGeneration_ = 0;
+    int targetFps_;
+    Uint64 lastPresent_ = 0;
+    Uint64 deadline_ = 0;
+    Uint64 sleptTicks_ = 0;
+    // Smoothed seconds from one present to the next, less the limiter's own sleep: with working
+    // vsync it stays near the display's refresh period.
+    double busyInterval_ = -1.0;
+};
+
+}  // namespace engine
