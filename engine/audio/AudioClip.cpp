@@ -1,0 +1,69 @@
+#include "engine/audio/AudioClip.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+
+#include "engine/audio/AudioError.hpp"
+
+namespace engine {
+
+namespace {
+
+struct WavBufferDeleter {
+    void operator()(Uint8* buffer) const { SDL_FreeWAV(buffer); }
+};
+
+AudioError wavError(const std::string& path, const std::string& reason) {
+    return AudioError(path + ": " + reason);
+}
+
+}  // namespace
+
+AudioClip::AudioClip(std::string name, int channels, std::vector<float> samples)
+    : name_(std::move(name)), channels_(channels), samples_(std::move(samples)) {
+    if (channels != 1 && channels != 2) {
+        throw std::invalid_argument("AudioClip " + name_ + ": channels must be 1 or 2");
+    }
+    if (samples_.size() % std::size_t(channels) != 0) {
+        throw std::invalid_argument("AudioClip " + name_ + ": samples do not fill whole frames");
+    }
+}
+
+AudioClip AudioClip::loadWav(const std::string& path) {
+    SDL_AudioSpec spec{};
+    Uint8* raw = nullptr;
+    Uint32 length = 0;
+    if (SDL_LoadWAV(path.c_str(), &spec, &raw, &length) == nullptr) {
+        throw wavError(path, std::string("cannot load WAV: ") + SDL_GetError());
+    }
+    const std::unique_ptr<Uint8, WavBufferDeleter> buffer(raw);
+    if (spec.channels == 0) throw wavError(path, "WAV has no channels");
+
+    const int channels = spec.channels >= 2 ? 2 : 1;
+    // SDL_AudioCVT converts the whole buffer at once; this SDL's audio stream keeps the last few
+    // hundred resampled frames back even after a flush.
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS,
+                          Uint8(channels), kSampleRate) < 0) {
+        throw wavError(path, std::string("cannot convert WAV: ") + SDL_GetError());
+    }
+    std::vector<Uint8> bytes(std::size_t(length) * std::size_t(std::max(1, cvt.len_mult)));
+    std::memcpy(bytes.data(), buffer.get(), length);
+    cvt.buf = bytes.data();
+    cvt.len = int(length);
+    cvt.len_cvt = int(length);
+    if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
+        throw wavError(path, std::string("cannot convert WAV: ") + SDL_GetError());
+    }
+    std::vector<float> samples(std::size_t(cvt.len_cvt) / sizeof(float));
+    std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+    samples.resize(samples.size() - samples.size() % std::size_t(channels));
+    return AudioClip(std::filesystem::path(path).stem().string(), channels, std::move(samples));
+}
+
+}  // namespace engine
