@@ -1,0 +1,291 @@
+#include "app/GameApp.hpp"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+
+#include "app/Registration.hpp"
+#include "app/StateDump.hpp"
+#include "engine/audio/AudioSystem.hpp"
+#include "engine/core/World.hpp"
+#include "engine/data/ContentLibrary.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/input/InputSettings.hpp"
+#include "engine/physics/Physics2D.hpp"
+#include "engine/prefs/SqlitePrefs.hpp"
+#include "engine/render/RenderAssets.hpp"
+#include "engine/render/RenderError.hpp"
+#include "engine/render/RenderSystem.hpp"
+#include "engine/render/Window.hpp"
+#include "engine/services/AdCard.hpp"
+#include "engine/services/Application.hpp"
+#include "engine/services/TestAdService.hpp"
+#include "engine/ui/UiRenderer.hpp"
+#include "engine/ui/UiSystem.hpp"
+
+namespace app {
+
+namespace {
+
+constexpr float kHeadlessFrame = 1.0f / 60.0f;
+
+nlohmann::json readSettings(const std::string& contentDir, engine::Log& log) {
+    const std::string path = contentDir + "/settings.json";
+    std::ifstream in(path);
+    if (!in) {
+        log.warning(path + ": missing; using the built-in settings");
+        return nlohmann::json::object();
+    }
+    try {
+        return nlohmann::json::parse(in);
+    } catch (const nlohmann::json::parse_error& e) {
+        log.warning(path + ": " + e.what() + "; using the built-in settings");
+        return nlohmann::json::object();
+    }
+}
+
+// An object by slash path from a root, inactive ones included (so a script can be told why it
+// cannot tap one).
+engine::Object* findAny(engine::World& world, const std::string& path) {
+    const auto slash = path.find('/');
+    const std::string rootName = path.substr(0, slash);
+    for (const auto& root : world.roots()) {
+        if (root->name() != rootName) continue;
+        if (slash == std::string::npos) return root.get();
+        if (engine::Transform* t = root->transform().find(path.substr(slash + 1))) return &t->object();
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+GameApp::GameApp(Options options) : options_(std::move(options)) {}
+
+GameApp::~GameApp() {
+    // The world's components talk to the systems and the window; take it down first.
+    world_.reset();
+    content_.reset();
+    window_.reset();
+    if (prefs_) prefs_->flush();
+    SDL_Quit();
+}
+
+void GameApp::fail(const std::string& message) {
+    std::fprintf(stderr, "vorpello: %s\n", message.c_str());
+    failed_ = true;
+}
+
+bool GameApp::setUp() {
+    contentDir_ = options_.contentDir.value_or(VORPELLO_CONTENT_DIR);
+    if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
+        fail(std::string("cannot start SDL: ") + SDL_GetError());
+        return false;
+    }
+    log_.setMinimumEchoLevel(engine::LogLevel::Warning);
+
+    const nlohmann::json settings = readSettings(contentDir_, log_);
+    engine::WindowOptions windowOptions;
+    windowOptions.headless = options_.headless;
+    windowOptions.targetFps = options_.headless ? 0 : settings.value("targetFps", 60);
+    try {
+        window_ = std::make_unique<engine::Window>(windowOptions);
+    } catch (const engine::RenderError& e) {
+        fail(e.what());
+        return false;
+    }
+
+    try {
+        prefs_ = std::make_unique<engine::SqlitePrefs>(
+            engine::SqlitePrefs::defaultPath(options_.dataDir), log_);
+    } catch (const std::exception& e) {
+        fail(std::string("cannot prepare the data folder: ") + e.what());
+        return false;
+    }
+
+    registerAllComponents(registry_);
+    const std::uint64_t seed =
+        options_.seed.value_or(std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
+    world_ = std::make_unique<engine::World>(registry_, *prefs_, log_, seed);
+    content_ = std::make_unique<engine::ContentLibrary>(contentDir_, registry_, log_);
+
+    engine::InputSettings inputSettings;
+    try {
+        inputSettings = engine::InputSettings::fromJson(settings, contentDir_ + "/settings.json");
+    } catch (const std::exception& e) {
+        fail(e.what());
+        return false;
+    }
+    engine::World& world = *world_;
+    input_ = &world.addSystem(std::make_unique<engine::Input>(world, std::move(inputSettings)));
+    ads_ = &world.addSystem(std::make_unique<engine::TestAdService>());
+    ads_->setConfiguredGameId(settings.value("gameIdentifier", ""));
+    ui_ = &world.addSystem(std::make_unique<engine::UiSystem>(*input_));
+    world.addSystem(std::make_unique<engine::Physics2D>());
+    world.addSystem(std::make_unique<engine::AudioSystem>(log_, options_.headless));
+    world.addSystem(std::make_unique<engine::Application>(log_, !options_.headless));
+    world.addSystem(std::make_unique<engine::RenderAssets>(
+        contentDir_, [this](const std::string& name) { return content_->sprite(name); }));
+    render_ = &world.addSystem(std::make_unique<engine::RenderSystem>(*window_));
+    render_->addOverlay([](engine::World& w, engine::RenderSystem& r) { engine::UiRenderer::draw(w, r); });
+    render_->addOverlay([this](engine::World&, engine::RenderSystem& r) { engine::AdCard::draw(*ads_, r); });
+    world.setSceneResolver(content_->makeResolver());
+
+    if (options_.script) {
+        std::string error;
+        script_ = Script::load(*options_.script, error);
+        if (!error.empty()) {
+            fail(error);
+            return false;
+        }
+    }
+    if (!world.loadSceneNow(startScene())) {
+        fail("the first scene could not be loaded (see the log above)");
+        return false;
+    }
+    lastTicks_ = SDL_GetPerformanceCounter();
+    return true;
+}
+
+int GameApp::startScene() const {
+    if (options_.scene) return *options_.scene;
+    const auto& scenes = content_->scenes();
+    return scenes.contains(0) || scenes.empty() ? 0 : scenes.firstIndex();
+}
+
+float GameApp::frameSeconds() {
+    const std::uint64_t now = SDL_GetPerformanceCounter();
+    const float real = float(double(now - lastTicks_) / double(SDL_GetPerformanceFrequency()));
+    lastTicks_ = now;
+    if (options_.fixedDt) return *options_.fixedDt;
+    if (options_.headless) return kHeadlessFrame;
+    return std::clamp(real, 0.0f, 0.25f);
+}
+
+bool GameApp::pumpEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) return false;
+        window_->handleEvent(event);
+        const bool press = event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_FINGERDOWN;
+        if (ads_->showing() && press) {
+            const engine::Viewport viewport = window_->viewport();
+            const engine::Vec2 canvas =
+                event.type == SDL_FINGERDOWN
+                    ? viewport.normalizedToCanvas({event.tfinger.x, event.tfinger.y})
+                    : viewport.pointToCanvas({float(event.button.x), float(event.button.y)});
+            ads_->handlePress({canvas.x, engine::Viewport::kCanvasHeight - canvas.y});
+            continue;
+        }
+        input_->handleEvent(event);
+    }
+    return true;
+}
+
+bool GameApp::runCommand(const ScriptCommand& command) {
+    using Kind = ScriptCommand::Kind;
+    auto error = [&](const std::string& message) {
+        fail(script_.where(command) + ": " + message);
+        return false;
+    };
+    auto control = [&]() -> engine::Object* {
+        engine::Object* found = findAny(*world_, command.argument);
+        if (found == nullptr) error("no object at '" + command.argument + "'");
+        return found;
+    };
+    try {
+        switch (command.kind) {
+            case Kind::Tap:
+            case Kind::Hold:
+            case Kind::Release: {
+                engine::Object* target = control();
+                if (target == nullptr) return false;
+                const std::string why = command.kind == Kind::Tap    ? ui_->tap(*target)
+                                        : command.kind == Kind::Hold ? ui_->press(*target)
+                                                                     : ui_->release(*target);
+                return why.empty() || error(why);
+            }
+            case Kind::TapAt:
+                if (ads_->showing()) {
+                    ads_->handlePress(command.point);
+                } else {
+                    ui_->tapAt(command.point);
+                }
+                return true;
+            case Kind::KeyDown: input_->pressKey(command.argument); return true;
+            case Kind::KeyUp: input_->releaseKey(command.argument); return true;
+            case Kind::Screenshot:
+            case Kind::Dump: return true;  // after the frame is drawn
+        }
+    } catch (const std::exception& e) {
+        return error(e.what());
+    }
+    return true;
+}
+
+bool GameApp::runCommands(std::int64_t frame) {
+    for (std::size_t i = nextCommand_; i < script_.commands.size(); ++i) {
+        const ScriptCommand& command = script_.commands[i];
+        if (command.frame > frame) break;
+        if (!runCommand(command)) return false;
+    }
+    return true;
+}
+
+bool GameApp::saveScreenshot(const std::string& path) {
+    try {
+        render_->renderer().savePng(path);
+        return true;
+    } catch (const std::exception& e) {
+        fail("cannot save the screenshot " + path + ": " + e.what());
+        return false;
+    }
+}
+
+bool GameApp::writeDump(const std::string& path) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (out) out << dumpState(*world_, frame_).dump(1) << '\n';
+    if (!out) {
+        fail("cannot write the state dump " + path);
+        return false;
+    }
+    return true;
+}
+
+int GameApp::run() {
+    if (!setUp()) return 1;
+    auto* application = world_->system<engine::Application>();
+    while (!options_.frames || frame_ < *options_.frames) {
+        if (!pumpEvents()) break;
+        if (window_->minimized() && !options_.headless) {
+            // Like a phone app in the background: nothing moves, and no time jump on return.
+            SDL_WaitEventTimeout(nullptr, 100);
+            lastTicks_ = SDL_GetPerformanceCounter();
+            continue;
+        }
+        ++frame_;
+        if (!runCommands(frame_)) return 1;
+        input_->setViewport(window_->viewport());
+        input_->setBlocked(ads_->showing());
+        world_->step(frameSeconds());
+
+        for (; nextCommand_ < script_.commands.size() &&
+               script_.commands[nextCommand_].frame <= frame_;
+             ++nextCommand_) {
+            const ScriptCommand& command = script_.commands[nextCommand_];
+            if (command.kind == ScriptCommand::Kind::Screenshot && !saveScreenshot(command.argument)) return 1;
+            if (command.kind == ScriptCommand::Kind::Dump && !writeDump(command.argument)) return 1;
+        }
+        for (const auto& shot : options_.screenshots) {
+            if (shot.frame == frame_ && !saveScreenshot(shot.path)) return 1;
+        }
+        window_->present();
+        if (application->quitRequested()) break;
+        if (!options_.headless) window_->waitForNextFrame();
+    }
+    if (options_.dumpState && !writeDump(*options_.dumpState)) return 1;
+    return failed_ ? 1 : 0;
+}
+
+}  // namespace app

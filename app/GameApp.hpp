@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/Options.hpp"
+#include "app/Script.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/reflect/Registry.hpp"
+
+namespace engine {
+class ContentLibrary;
+class Input;
+class Prefs;
+class RenderSystem;
+class TestAdService;
+class UiSystem;
+class Window;
+class World;
+}  // namespace engine
+
+namespace app {
+
+// The game binary: a window (or an offscreen one), the world with every platform system, the
+// content, and the main loop with its automation (scripts, screenshots, state dumps).
+class GameApp {
+public:
+    explicit GameApp(Options options);
+    ~GameApp();
+    GameApp(const GameApp&) = delete;
+    GameApp& operator=(const GameApp&) = delete;
+
+    // Runs until the game quits or the frame limit; returns the process exit code.
+    int run();
+
+private:
+    bool setUp();
+    int startScene() const;
+    bool pumpEvents();
+    bool runCommands(std::int64_t frame);
+    bool runCommand(const ScriptCommand& command);
+    bool saveScreenshot(const std::string& path);
+    bool writeDump(const std::string& path);
+    float frameSeconds();
+    void fail(const std::string& message);
+
+    Options options_;
+    std::string contentDir_;
+    engine::Log log_;
+    engine::Registry registry_;
+    std::unique_ptr<engine::Prefs> prefs_;
+    std::unique_ptr<engine::Window> window_;
+    std::unique_ptr<engine::ContentLibrary> content_;
+    std::unique_ptr<engine::World> world_;
+    engine::Input* input_ = nullptr;
+    engine::UiSystem* ui_ = nullptr;
+    engine::RenderSystem* render_ = nullptr;
+    engine::TestAdService* ads_ = nullptr;
+    Script script_;
+    std::size_t nextCommand_ = 0;
+    std::int64_t frame_ = 0;
+    std::uint64_t lastTicks_ = 0;
+    bool failed_ = false;
+};
+
+}  // namespace app

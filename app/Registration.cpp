@@ -1,0 +1,24 @@
+#include "app/Registration.hpp"
+
+#include "engine/audio/AudioSource.hpp"
+#include "engine/input/InputRegistration.hpp"
+#include "engine/physics/PhysicsComponents.hpp"
+#include "engine/reflect/Registry.hpp"
+#include "engine/render/Animator.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/ui/UiRegistration.hpp"
+
+namespace app {
+
+void registerAllComponents(engine::Registry& registry) {
+    engine::registerPhysicsComponents(registry);
+    engine::registerInputComponents(registry);
+    engine::registerUiComponents(registry);
+    registry.add<engine::AudioSource>("AudioSource");
+    registry.add<engine::Camera>("Camera");
+    registry.add<engine::SpriteRenderer>("SpriteRenderer");
+    registry.add<engine::Animator>("Animator");
+}
+
+}  // namespace app

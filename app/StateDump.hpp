@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+class World;
+}
+
+namespace app {
+
+// The state of a running game for automation: frame, scene, time scale, every store key, the
+// text of every active label and every active object, by path.
+nlohmann::json dumpState(engine::World& world, std::int64_t frame);
+
+}  // namespace app
