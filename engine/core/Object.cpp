@@ -48,10 +48,8 @@ Component* Object::getComponent(std::string_view className, std::size_t index) c
     const ClassInfo* wanted = world_.registry().find(className);
     std::size_t seen = 0;
     for (const auto& c : components_) {
-        const bool matches = wanted ? (c->classInfo_ == wanted ||
-                                       (wanted->sample && c->classInfo_ &&
-                                        c->classInfo_->type == wanted->type))
-                                    : c->className() == className;
+        bool matches = c->className() == className;
+        if (wanted) matches = wanted->isInstance ? wanted->isInstance(*c) : c->classInfo_ == wanted;
         if (matches && seen++ == index) return c.get();
     }
     return nullptr;

@@ -1,5 +1,6 @@
 #include "engine/core/Random.hpp"
 
+#include <algorithm>
 #include <utility>
 
 namespace engine {
@@ -20,6 +21,10 @@ float Random::value() {
     return float(double(generator_() >> 40) / double(kSteps));
 }
 
-float Random::range(float low, float high) { return low + (high - low) * value(); }
+float Random::range(float low, float high) {
+    // Rounding can carry low + (high - low) just past high; the bounds are a promise.
+    const float drawn = low + (high - low) * value();
+    return std::clamp(drawn, std::min(low, high), std::max(low, high));
+}
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Component.hpp"
 #include "engine/core/Time.hpp"
 
 namespace engine {
@@ -57,6 +58,8 @@ bool RoutineScheduler::resume(Entry& entry) {
 }
 
 bool RoutineScheduler::due(const Entry& entry) const {
+    // A component marked for removal gets no further callbacks; its routines end with it.
+    if (entry.owner->destroyed()) return false;
     const auto& promise = entry.handle.promise();
     if (promise.suspendedFrame >= time_.frameCount) return false;
     switch (promise.waitKind) {

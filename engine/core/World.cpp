@@ -23,9 +23,18 @@ std::string describeFailure(std::exception_ptr failure) {
 }  // namespace
 
 World::World(const Registry& registry, Prefs& prefs, std::uint64_t seed)
+    : World(registry, prefs, std::make_unique<Log>(), seed) {}
+
+World::World(const Registry& registry, Prefs& prefs, Log& log, std::uint64_t seed)
+    : World(registry, prefs, std::unique_ptr<Log>(), seed, &log) {}
+
+World::World(const Registry& registry, Prefs& prefs, std::unique_ptr<Log> ownedLog,
+             std::uint64_t seed, Log* log)
     : registry_(registry),
       prefs_(prefs),
       random_(seed),
+      ownedLog_(std::move(ownedLog)),
+      log_(log ? *log : *ownedLog_),
       routines_(time_, [this](Component& owner, std::exception_ptr failure) {
           reportFailure(owner, "in a waiting routine: " + describeFailure(failure));
       }) {}
@@ -90,20 +99,39 @@ const std::vector<Component*>& World::sceneOrder() {
 }
 
 void World::runStartPass() {
-    if (pendingStart_.empty()) return;
-    // Start may make objects of its own; those join the list and start in this same pass.
     std::vector<Ref<Component>> waiting;
-    for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
-        Component* c = pendingStart_[i].get();
-        if (c == nullptr || c->destroyed() || c->started_) continue;
-        if (!c->isActiveAndEnabled()) {
-            waiting.push_back(pendingStart_[i]);
-            continue;
+    // Start may make objects of its own; those start in this same pass, after the ones before them.
+    while (!pendingStart_.empty()) {
+        std::vector<Ref<Component>> batch = std::move(pendingStart_);
+        pendingStart_.clear();
+        sortBySceneOrder(batch);
+        for (const auto& ref : batch) {
+            Component* c = ref.get();
+            if (c == nullptr || c->destroyed() || c->started_) continue;
+            if (!c->isActiveAndEnabled()) {
+                waiting.push_back(ref);
+                continue;
+            }
+            c->started_ = true;
+            invoke(*c, [c] { c->Start(); });
         }
-        c->started_ = true;
-        invoke(*c, [c] { c->Start(); });
     }
     pendingStart_ = std::move(waiting);
+}
+
+void World::sortBySceneOrder(std::vector<Ref<Component>>& components) {
+    if (components.size() < 2) return;
+    const std::vector<Component*>& order = sceneOrder();
+    std::unordered_map<const Component*, std::size_t> position;
+    position.reserve(order.size());
+    for (std::size_t i = 0; i < order.size(); ++i) position.emplace(order[i], i);
+    const auto rank = [&](const Ref<Component>& ref) {
+        auto it = position.find(ref.get());
+        return it == position.end() ? order.size() : it->second;
+    };
+    std::stable_sort(
+        components.begin(), components.end(),
+        [&](const Ref<Component>& a, const Ref<Component>& b) { return rank(a) < rank(b); });
 }
 
 void World::runFixedUpdates() {
@@ -273,19 +301,26 @@ std::vector<Object*> World::findAllWithTag(std::string_view tag) const {
     return found;
 }
 
+// The first active object down `path` from any of `candidates`. Siblings may share a name, so an
+// inactive match or one without the rest of the path does not hide an active one further on.
+Object* World::findActivePath(const std::vector<std::shared_ptr<Object>>& candidates,
+                              std::string_view path) {
+    const auto slash = path.find('/');
+    const std::string_view name = path.substr(0, slash);
+    for (const auto& candidate : candidates) {
+        if (candidate->name() != name || !candidate->activeSelf()) continue;
+        if (slash == std::string_view::npos) return candidate.get();
+        const std::string_view rest = path.substr(slash + 1);
+        if (Object* found = findActivePath(candidate->transform().children_, rest)) return found;
+    }
+    return nullptr;
+}
+
 Object* World::find(std::string_view nameOrPath) const {
     if (nameOrPath.find('/') == std::string_view::npos) {
         return findActive(roots_, [&](Object& o) { return o.name() == nameOrPath; });
     }
-    const auto slash = nameOrPath.find('/');
-    const std::string_view rootName = nameOrPath.substr(0, slash);
-    const std::string_view rest = nameOrPath.substr(slash + 1);
-    for (const auto& root : roots_) {
-        if (root->name() != rootName || !root->activeSelf()) continue;
-        Transform* found = root->transform().find(rest);
-        if (found != nullptr && found->object().activeInHierarchy()) return &found->object();
-    }
-    return nullptr;
+    return findActivePath(roots_, nameOrPath);
 }
 
 // --- copies ------------------------------------------------------------------------------
@@ -337,15 +372,21 @@ void World::remapReferences(const CopyMap& map) {
 
 Object& World::copy(const Object& original, Transform* parent) {
     CopyMap map;
+    const std::size_t rootCount = roots_.size();
     beginBuild();
     Object* made = nullptr;
     try {
-        made = &copyTree(original, parent, map);
+        // Built as a root and parented after, so a copy placed inside its own original is not
+        // walked while it is being made.
+        made = &copyTree(original, nullptr, map);
     } catch (...) {
         endBuild();
+        roots_.resize(rootCount);  // no half-made copy stays in the scene
+        structureDirty_ = true;
         throw;
     }
     endBuild();
+    if (parent != nullptr) made->transform().setParent(parent, false);
     remapReferences(map);
     made->setName(original.name() + "(Clone)");
     for (const auto& [source, copyObject] : map) copyObject->awakened_ = true;

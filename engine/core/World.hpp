@@ -37,6 +37,8 @@ using SceneResolver =
 class World {
 public:
     World(const Registry& registry, Prefs& prefs, std::uint64_t seed = 1);
+    // With a log that outlives the world (the app's, shared with services made before it).
+    World(const Registry& registry, Prefs& prefs, Log& log, std::uint64_t seed);
     World(const World&) = delete;
     World& operator=(const World&) = delete;
     ~World();
@@ -145,6 +147,9 @@ public:
 private:
     friend class Transform;
 
+    World(const Registry& registry, Prefs& prefs, std::unique_ptr<Log> ownedLog,
+          std::uint64_t seed, Log* log = nullptr);
+
     std::vector<std::shared_ptr<Object>>& rootListFor(const Object& object) {
         return object.isTemplate() ? templates_ : roots_;
     }
@@ -159,6 +164,9 @@ private:
     };
 
     void runStartPass();
+    void sortBySceneOrder(std::vector<Ref<Component>>& components);
+    static Object* findActivePath(const std::vector<std::shared_ptr<Object>>& candidates,
+                                  std::string_view path);
     void runFixedUpdates();
     void runUpdates();
     void finishRemovals();
@@ -179,7 +187,8 @@ private:
     Prefs& prefs_;
     Time time_;
     Random random_;
-    Log log_;
+    std::unique_ptr<Log> ownedLog_;
+    Log& log_;
     RoutineScheduler routines_;
     std::vector<SystemEntry> systems_;
 

@@ -19,12 +19,14 @@ std::string_view fieldKindName(FieldKind kind) {
         case FieldKind::Template: return "template";
         case FieldKind::AudioClip: return "audio clip";
         case FieldKind::Sprite: return "sprite";
+        case FieldKind::Binding: return "binding";
     }
     return "?";
 }
 
 bool isReferenceKind(FieldKind kind) {
-    return kind == FieldKind::Object || kind == FieldKind::Component || kind == FieldKind::Template;
+    return kind == FieldKind::Object || kind == FieldKind::Component ||
+           kind == FieldKind::Template || kind == FieldKind::Binding;
 }
 
 namespace {
@@ -42,7 +44,10 @@ std::string checkValueShape(FieldKind kind, const nlohmann::json& v) {
                 if (wide < INT32_MIN || wide > INT32_MAX) return "an int out of 32-bit range";
                 return "";
             }
-            if (v.is_number_float() && v.get<double>() == std::floor(v.get<double>())) return "";
+            if (v.is_number_float() && v.get<double>() == std::floor(v.get<double>())) {
+                const double whole = v.get<double>();
+                return whole < INT32_MIN || whole > INT32_MAX ? "an int out of 32-bit range" : "";
+            }
             return "an int";
         case FieldKind::Float: return v.is_number() ? "" : "a number";
         case FieldKind::Bool: return v.is_boolean() ? "" : "true or false";
@@ -65,6 +70,10 @@ std::string checkValueShape(FieldKind kind, const nlohmann::json& v) {
                        : "a template \"@Name\"";
         case FieldKind::AudioClip: return v.is_null() || v.is_string() ? "" : "an audio clip name";
         case FieldKind::Sprite: return v.is_null() || v.is_string() ? "" : "a sprite name";
+        case FieldKind::Binding:
+            return v.is_string() && Binding::parse(v.get<std::string>())
+                       ? ""
+                       : "a binding \"path#Class.operation\" or \"path.setActive(true|false)\"";
     }
     return "a value";
 }
@@ -154,6 +163,29 @@ nlohmann::json FieldTraits<std::shared_ptr<const Sprite>>::toJson(
     const std::shared_ptr<const Sprite>& v) {
     if (!v) return nullptr;
     return v->name;
+}
+
+Binding FieldTraits<Binding>::fromJson(const nlohmann::json& v, ValueResolver& r) {
+    Binding binding;
+    binding.text = v.get<std::string>();
+    std::string why;
+    const auto parts = Binding::parse(binding.text, &why);
+    if (!parts) throw std::invalid_argument("binding \"" + binding.text + "\": " + why);
+    binding.operation = parts->operation;
+    binding.setActive = parts->setActive;
+    binding.active = parts->active;
+    if (parts->setActive) {
+        binding.object = refTo(r.object(parts->reference));
+    } else {
+        const auto anyClass = [](const Component&) { return true; };
+        binding.component = refTo(r.component(parts->reference, anyClass));
+    }
+    return binding;
+}
+
+void FieldTraits<Binding>::remap(Binding& v, const ObjectRemap& remap) {
+    if (Object* target = v.object.get()) v.object = refTo(remap.object(target));
+    if (Component* target = v.component.get()) v.component = refTo(remap.component(target));
 }
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include "engine/core/Math.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/core/Template.hpp"
+#include "engine/reflect/Binding.hpp"
 
 namespace engine {
 
@@ -19,7 +20,9 @@ class AudioClip;
 class Object;
 class Sprite;
 
-enum class FieldKind { Int, Float, Bool, Text, Vector, Colour, Object, Component, Template, AudioClip, Sprite };
+enum class FieldKind {
+    Int, Float, Bool, Text, Vector, Colour, Object, Component, Template, AudioClip, Sprite, Binding
+};
 
 std::string_view fieldKindName(FieldKind kind);
 bool isReferenceKind(FieldKind kind);
@@ -156,6 +159,15 @@ struct FieldTraits<std::shared_ptr<const Sprite>> : ScalarTraits<std::shared_ptr
     static constexpr FieldKind kind = FieldKind::Sprite;
     static std::shared_ptr<const Sprite> fromJson(const nlohmann::json& v, ValueResolver& r);
     static nlohmann::json toJson(const std::shared_ptr<const Sprite>& v);
+};
+
+template <>
+struct FieldTraits<Binding> {
+    static constexpr FieldKind kind = FieldKind::Binding;
+    static constexpr bool isList = false;
+    static Binding fromJson(const nlohmann::json& v, ValueResolver& r);
+    static nlohmann::json toJson(const Binding& v) { return v.text; }
+    static void remap(Binding& v, const ObjectRemap& remap);
 };
 
 template <class E>

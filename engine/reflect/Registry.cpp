@@ -26,6 +26,10 @@ ClassInfo& Registry::insert(std::unique_ptr<ClassInfo> info) {
     if (byName_.count(info->name) != 0) {
         throw std::logic_error("component class registered twice: " + info->name);
     }
+    if (auto it = byType_.find(info->type); it != byType_.end()) {
+        throw std::logic_error("component class " + it->second->name +
+                               " registered twice, again as " + info->name);
+    }
     for (std::size_t i = 0; i < info->fields.size(); ++i) {
         for (std::size_t k = 0; k < i; ++k) {
             if (info->fields[i].name == info->fields[k].name) {

@@ -19,6 +19,8 @@ struct FieldInfo {
     FieldKind kind = FieldKind::Int;
     bool isList = false;
     bool required = false;
+    // For bindings: whether the event passes a float (a slider's value) to the operations.
+    bool bindingPassesValue = false;
     // For component references: whether a component is of the referenced class.
     std::function<bool(const Component&)> acceptsComponent;
     std::function<void(Component& target, const nlohmann::json& value, ValueResolver& resolver)>
@@ -41,6 +43,8 @@ struct ClassInfo {
     std::string name;
     std::type_index type = std::type_index(typeid(void));
     std::function<std::shared_ptr<Component>()> create;
+    // Whether a component is of this class or of a class derived from it.
+    std::function<bool(const Component&)> isInstance;
     // A default instance used to answer "is this class a kind of that one" before a scene exists.
     std::shared_ptr<Component> sample;
     std::vector<FieldInfo> fields;
@@ -87,6 +91,13 @@ public:
         return *this;
     }
 
+    // Marks the binding field declared last as passing a float to the operations it calls, so
+    // they may take one; other bindings may only call operations without arguments.
+    ClassBuilder& passesValue() {
+        info_.fields.back().bindingPassesValue = true;
+        return *this;
+    }
+
     ClassBuilder& operation(std::string name, void (T::*method)()) {
         info_.operations.push_back(
             {std::move(name), false, [method](Component& c, float) { (static_cast<T&>(c).*method)(); }});
@@ -112,6 +123,7 @@ public:
         info->name = std::move(name);
         info->type = std::type_index(typeid(T));
         info->create = [] { return std::make_shared<T>(); };
+        info->isInstance = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
         info->sample = std::make_shared<T>();
         ClassBuilder<T> builder(*info);
         if constexpr (requires { T::reflect(builder); }) T::reflect(builder);

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+
+#include "harness/TestWorld.hpp"
+
+namespace {
+
+struct ClockCase {
+    float timeScale;
+    float frameSeconds;
+    int frames;
+};
+
+void PrintTo(const ClockCase& c, std::ostream* os) {
+    *os << c.frames << " frames of " << c.frameSeconds << " s at scale " << c.timeScale;
+}
+
+class Clocks : public testing::TestWithParam<ClockCase> {};
+
+TEST_P(Clocks, AdvanceByTheScaledAndTheRealFrameTime) {
+    const ClockCase& c = GetParam();
+    harness::TestWorld t;
+    t.world().setTimeScale(c.timeScale);
+
+    t.stepFrames(c.frames, c.frameSeconds);
+
+    // At most maximumDeltaTime of real time counts towards scaled time in a frame.
+    const float scaledFrame = std::min(c.frameSeconds, 0.333f) * c.timeScale;
+    const engine::Time& time = t.time();
+    EXPECT_FLOAT_EQ(time.deltaTime, scaledFrame);
+    EXPECT_FLOAT_EQ(time.unscaledDeltaTime, c.frameSeconds);
+    EXPECT_NEAR(time.time, double(scaledFrame) * c.frames, 1e-6);
+    EXPECT_NEAR(time.unscaledTime, double(c.frameSeconds) * c.frames, 1e-6);
+    EXPECT_EQ(time.frameCount, c.frames);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Clocks,
+                         testing::Values(ClockCase{1.0f, 1.0f / 64, 4},  //
+                                         ClockCase{0.0f, 1.0f / 64, 4},  //
+                                         ClockCase{0.5f, 0.25f, 3},      //
+                                         ClockCase{3.0f, 0.125f, 2},     //
+                                         ClockCase{1.0f, 0.5f, 2},       // capped
+                                         ClockCase{2.0f, 1.0f, 1}));     // capped, then scaled
+
+TEST(Clock, ATimeScaleChangeTakesEffectFromTheNextFrame) {
+    harness::TestWorld t;
+    t.stepFrames(2, 0.25f);
+    t.world().setTimeScale(0.0f);
+    t.stepFrames(3, 0.25f);
+    t.world().setTimeScale(2.0f);
+    t.stepFrames(1, 0.25f);
+
+    EXPECT_DOUBLE_EQ(t.time().time, 0.5 + 0.0 + 0.5);
+    EXPECT_DOUBLE_EQ(t.time().unscaledTime, 1.5);
+}
+
+TEST(Clock, ANegativeTimeScaleReadsAsZero) {
+    harness::TestWorld t;
+    t.world().setTimeScale(-1.0f);
+
+    t.stepFrames(1, 0.25f);
+
+    EXPECT_EQ(t.time().timeScale, 0.0f);
+    EXPECT_EQ(t.time().time, 0.0);
+}
+
+}  // namespace
