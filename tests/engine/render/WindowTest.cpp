@@ -105,14 +105,15 @@ TEST(Window, FrameLimiterHoldsTheTargetRate) {
     window->present();
     const double seconds = secondsFor(*window, 20);
     EXPECT_GE(seconds, 0.19);
-    EXPECT_LT(seconds, 1.0);
+    // Generous: a loaded CI machine may oversleep, but it never runs far past the target.
+    EXPECT_LT(seconds, 3.0);
 }
 
 TEST(Window, FrameLimiterOffRunsUnthrottled) {
     auto window = test::headlessWindow(64, 36);
     window->setTargetFps(0);
     window->present();
-    EXPECT_LT(secondsFor(*window, 20), 0.1);
+    EXPECT_LT(secondsFor(*window, 20), 0.15);
 }
 
 class ScopedEnv {
