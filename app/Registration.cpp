@@ -7,6 +7,7 @@
 #include "engine/render/Animator.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/services/AdPlacement.hpp"
 #include "engine/ui/UiRegistration.hpp"
 
 namespace app {
@@ -19,6 +20,7 @@ void registerAllComponents(engine::Registry& registry) {
     registry.add<engine::Camera>("Camera");
     registry.add<engine::SpriteRenderer>("SpriteRenderer");
     registry.add<engine::Animator>("Animator");
+    registry.add<engine::AdPlacement>("AdPlacement");
 }
 
 }  // namespace app

@@ -13,7 +13,11 @@ void AudioSource::reflect(ClassBuilder<AudioSource>& c) {
         .field("volume", &AudioSource::volume)
         .field("pitch", &AudioSource::pitch)
         .field("loop", &AudioSource::loop)
-        .field("playOnAwake", &AudioSource::playOnAwake);
+        .field("playOnAwake", &AudioSource::playOnAwake)
+        .operation("Play", &AudioSource::Play)
+        .operation("Stop", &AudioSource::Stop)
+        .operation("PlayOneShot", &AudioSource::playClipOnce)
+        .operation("setVolume", &AudioSource::setVolume);
 }
 
 AudioSystem* AudioSource::audio() const {
@@ -75,6 +79,10 @@ void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> oneShot, float vo
     Update();
     system->mixer().playOneShot(owner_, std::move(oneShot), volumeScale);
 }
+
+void AudioSource::playClipOnce() { PlayOneShot(clip, 1.0f); }
+
+void AudioSource::setVolume(float value) { volume = value; }
 
 bool AudioSource::isPlaying() const {
     AudioSystem* system = audio();

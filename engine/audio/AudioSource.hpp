@@ -29,6 +29,9 @@ public:
     void Stop();
     void PlayOneShot(std::shared_ptr<const AudioClip> oneShot, float volumeScale = 1.0f);
     bool isPlaying() const;
+    // For buttons and sliders in scene data: its own clip as a one-shot, and the volume.
+    void playClipOnce();
+    void setVolume(float value);
 
     static void reflect(ClassBuilder<AudioSource>& c);
 
