@@ -45,6 +45,8 @@ public:
     bool destroyed() const { return destroyed_; }
     // A template kept by the world to copy from; never stepped.
     bool isTemplate() const { return isTemplate_; }
+    // A copy that its maker put at a given position: layout components leave its place alone.
+    bool placedExplicitly() const { return placedExplicitly_; }
 
     template <class T, class... Args>
     T& addComponent(Args&&... args) {
@@ -90,6 +92,7 @@ private:
     bool destroyed_ = false;
     bool isTemplate_ = false;
     bool awakened_ = false;  // live in the world: new components wake at once
+    bool placedExplicitly_ = false;
     Transform transform_;
     std::vector<std::shared_ptr<Component>> components_;
 };

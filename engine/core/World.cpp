@@ -398,6 +398,7 @@ Object& World::instantiate(const Object& original) {
     made.transform().setPosition(original.transform().position());
     made.transform().setRotation(original.transform().rotation());
     made.transform().setLocalScale(original.transform().lossyScale());
+    made.placedExplicitly_ = true;
     awaken(made);
     return made;
 }
@@ -408,6 +409,7 @@ Object& World::instantiate(const Object& original, Vec2 position, float rotation
     made.transform().setPosition(position);
     made.transform().setRotation(rotation);
     if (parent != nullptr) made.transform().setParent(parent, true);
+    made.placedExplicitly_ = true;
     awaken(made);
     return made;
 }
@@ -418,6 +420,7 @@ Object& World::instantiate(const Object& original, Transform& parent, bool inWor
         made.transform().setPosition(original.transform().position());
         made.transform().setRotation(original.transform().rotation());
         made.transform().setParent(&parent, true);
+        made.placedExplicitly_ = true;
     }
     awaken(made);
     return made;

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace engine {
+
+class Registry;
+
+// Canvas, RectTransform, UiImage, Text, Button, Slider, Scrollbar and ScrollRect.
+void registerUiComponents(Registry& registry);
+
+}  // namespace engine
