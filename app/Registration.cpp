@@ -1,5 +1,8 @@
 #include "app/Registration.hpp"
 
+#include "game/rewards/RewardsComponents.hpp"
+#include "game/sound/SoundComponents.hpp"
+
 #include "engine/audio/AudioSource.hpp"
 #include "engine/input/InputRegistration.hpp"
 #include "engine/physics/PhysicsComponents.hpp"
@@ -21,6 +24,9 @@ void registerAllComponents(engine::Registry& registry) {
     registry.add<engine::SpriteRenderer>("SpriteRenderer");
     registry.add<engine::Animator>("Animator");
     registry.add<engine::AdPlacement>("AdPlacement");
+
+    game::registerSoundComponents(registry);
+    game::registerRewardsComponents(registry);
 }
 
 }  // namespace app

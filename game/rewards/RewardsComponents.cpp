@@ -1,0 +1,16 @@
+#include "game/rewards/RewardsComponents.hpp"
+
+#include "engine/reflect/Registry.hpp"
+#include "game/rewards/AdManager.hpp"
+#include "game/rewards/AdSpawner.hpp"
+#include "game/rewards/Reward.hpp"
+
+namespace game {
+
+void registerRewardsComponents(engine::Registry& registry) {
+    registry.add<Reward>("Reward");
+    registry.add<AdManager>("AdManager");
+    registry.add<AdSpawner>("AdSpawner");
+}
+
+}  // namespace game
