@@ -67,7 +67,8 @@ void Window::createRenderer() {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_.get(), &info);
     software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    // An offscreen window has no display to wait for, whatever its renderer claims.
+    vsync_ = !headless_ && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
 }
 
@@ -159,7 +160,9 @@ bool Window::vsyncHoldsRate() const {
         return false;
     }
     // Until presents have been timed, trust the driver's word.
-    return busyInterval_ < 0.0 || busyInterval_ >= 0.5 * period;
+    // A present that blocks for most of a period is the display's pace; one that is merely slow
+    // (a loaded machine) is not, and the limiter still has to hold the rate.
+    return busyInterval_ < 0.0 || busyInterval_ >= 0.85 * period;
 }
 
 void Window::waitForNextFrame() {
