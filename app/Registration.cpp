@@ -1,7 +1,13 @@
 #include "app/Registration.hpp"
 
+#include "game/powerups/PowerupsComponents.hpp"
+#include "game/presentation/PresentationComponents.hpp"
+#include "game/rewards/PrizeComponents.hpp"
 #include "game/rewards/RewardsComponents.hpp"
+#include "game/run/PlayerComponents.hpp"
+#include "game/run/RunComponents.hpp"
 #include "game/sound/SoundComponents.hpp"
+#include "game/worlds/LevelComponents.hpp"
 
 #include "engine/audio/AudioSource.hpp"
 #include "engine/input/InputRegistration.hpp"
@@ -27,6 +33,12 @@ void registerAllComponents(engine::Registry& registry) {
 
     game::registerSoundComponents(registry);
     game::registerRewardsComponents(registry);
+    game::registerPrizeComponents(registry);
+    game::registerRunComponents(registry);
+    game::registerPlayerComponents(registry);
+    game::registerPowerupsComponents(registry);
+    game::registerLevelComponents(registry);
+    game::registerPresentationComponents(registry);
 }
 
 }  // namespace app

@@ -1,0 +1,68 @@
+#include "game/worlds/GoalPostControl.hpp"
+
+#include "engine/core/World.hpp"
+#include "engine/physics/Collider2D.hpp"
+#include "engine/render/Animator.hpp"
+#include "game/sound/justclick.hpp"
+#include "game/worlds/LevelController.hpp"
+
+namespace game {
+
+void GoalPostControl::Start() {
+    if (engine::Object* lc = world().findWithTag("LevelController")) {
+        _level = engine::refTo(lc->getComponent<LevelController>());
+    }
+    if (engine::Object* player = world().findWithTag("Bill")) {
+        _anim = engine::refTo(player->getComponent<engine::Animator>());
+        Zorvin = player->ref();
+    }
+    if (engine::Object* sound = world().findWithTag("SoundManager")) {
+        soundz = engine::refTo(sound->getComponent<justclick>());
+    }
+    if (justclick* click = soundz.get()) click->drumrollz();
+}
+
+void GoalPostControl::Update() {
+    engine::Transform& t = transform();
+    const engine::Vec2 p = t.position();
+    const float x = p.x + moveSpeed * time().deltaTime;
+    t.setPosition({x, p.y});
+    if (x < -13.0f) world().destroy(object());
+
+    findZorvin();
+    detectenemy();
+}
+
+void GoalPostControl::findZorvin() {
+    const engine::Object* player = Zorvin.get();
+    if (player == nullptr) return;
+    const float gap = (player->transform().position() - transform().position()).length();
+    if (gap >= 7.7f && gap <= 8.0f) {
+        if (engine::Animator* anim = _anim.get()) {
+            anim->setTrigger("winning");
+            anim->resetTrigger("notwinning");
+        }
+    }
+}
+
+void GoalPostControl::detectenemy() {
+    for (engine::Object* enemy : world().findAllWithTag("Enemy")) world().destroy(*enemy);
+}
+
+void GoalPostControl::OnTriggerEnter2D(engine::Collider2D& other) {
+    const engine::Object& touched = other.object();
+    if (touched.name() == "Dino") crossed();
+    if (touched.compareTag("Liftboots")) crossed();
+    if (touched.compareTag("bubble")) crossed();
+}
+
+void GoalPostControl::crossed() {
+    if (LevelController* lc = _level.get()) lc->levelWon();
+    world().destroy(object());
+}
+
+void GoalPostControl::reflect(engine::ClassBuilder<GoalPostControl>& c) {
+    c.field("moveSpeed", &GoalPostControl::moveSpeed);
+}
+
+}  // namespace game
