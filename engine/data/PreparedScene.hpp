@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/World.hpp"
+#include "engine/data/SpecNode.hpp"
+#include "engine/data/TemplateSpec.hpp"
+
+namespace engine {
+
+// A scene that has passed every check, ready to be built into a world any number of times.
+// Building cannot fail: each reference was resolved to a node when the scene was checked.
+// Templates the scene uses are made in the world once, when it has none of that name yet, and
+// kept across scene loads, so template handles held by static fields stay good.
+class PreparedScene : public SceneBuilder {
+public:
+    PreparedScene(std::string file, std::vector<std::unique_ptr<SpecNode>> roots,
+                  std::vector<std::shared_ptr<const TemplateSpec>> templates);
+
+    void build(World& world) override;
+
+    const std::string& file() const { return file_; }
+    std::size_t objectCount() const;
+
+private:
+    void create(World& world, const SpecNode& node, Object& object) const;
+    void assign(World& world, const SpecNode& node) const;
+
+    std::string file_;
+    std::vector<std::unique_ptr<SpecNode>> roots_;
+    std::vector<std::shared_ptr<const TemplateSpec>> templates_;
+};
+
+}  // namespace engine

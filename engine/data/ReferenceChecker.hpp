@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/data/ContentSources.hpp"
+#include "engine/data/SpecNode.hpp"
+#include "engine/data/ValidationReport.hpp"
+
+namespace engine {
+
+struct FieldInfo;
+
+// The second look at a scene or template, once its whole tree is known: resolves every reference
+// (object paths, components, templates, audio clips, sprites, bindings) to its target and checks
+// required fields. In a scene, paths start at the scene's roots; in a template they start with
+// the template's own name ("Owl/Wing"). "@Name/..." reaches into a template from either.
+class ReferenceChecker {
+public:
+    ReferenceChecker(const ContentSources& sources, ValidationReport& report,
+                     std::set<std::string>& usedTemplates);
+
+    void checkScene(std::vector<std::unique_ptr<SpecNode>>& roots);
+    void checkTemplate(SpecNode& root);
+    // Whether a sprite name was looked for and not found (the sprite list's own problems may
+    // explain why).
+    bool missedSprite() const { return missedSprite_; }
+
+private:
+    void checkNode(SpecNode& node);
+    void checkComponent(SpecNode& node, std::size_t index);
+    void checkValue(SpecNode& node, std::size_t component, SpecNode::Value& value);
+    std::optional<SpecNode::Target> resolve(const FieldInfo& field, const std::string& text,
+                                            std::string& key, std::string& why);
+    std::optional<SpecNode::Target> objectTarget(const std::string& text, std::string& why);
+    std::optional<SpecNode::Target> componentTarget(const std::string& text, const FieldInfo* field,
+                                                    std::string& why);
+    std::optional<SpecNode::Target> bindingTarget(const FieldInfo& field, const std::string& text,
+                                                  std::string& key, std::string& why);
+    const SpecNode* findPath(const std::string& path, std::string& why);
+
+    const ContentSources& sources_;
+    ValidationReport& report_;
+    std::set<std::string>& usedTemplates_;
+    const SpecNode* templateRoot_ = nullptr;
+    // First root of each name and how many roots share it.
+    std::unordered_map<std::string_view, std::pair<const SpecNode*, int>> roots_;
+    const SpecNode* current_ = nullptr;
+    const std::string* currentFile_ = nullptr;
+    std::string currentComponent_;
+    std::string currentField_;
+    bool missedSprite_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,151 @@
+#include "engine/data/SceneComposer.hpp"
+
+#include <algorithm>
+
+#include "engine/data/ContentPath.hpp"
+#include "engine/data/JsonFile.hpp"
+#include "engine/data/SpecParser.hpp"
+
+namespace engine {
+
+namespace {
+
+std::filesystem::path identity(const std::filesystem::path& file) {
+    std::error_code failure;
+    auto canonical = std::filesystem::weakly_canonical(file, failure);
+    return failure ? file.lexically_normal() : canonical;
+}
+
+std::vector<SpecNode*> pointers(const std::vector<std::unique_ptr<SpecNode>>& nodes) {
+    std::vector<SpecNode*> out;
+    out.reserve(nodes.size());
+    for (const auto& node : nodes) out.push_back(node.get());
+    return out;
+}
+
+}  // namespace
+
+SceneComposer::SceneComposer(const ContentSources& sources,
+                             const std::filesystem::path& contentRoot, ValidationReport& report,
+                             std::set<std::string>& usedTemplates)
+    : sources_(sources),
+      contentRoot_(contentRoot),
+      report_(report),
+      usedTemplates_(usedTemplates) {}
+
+std::string SceneComposer::display(const std::filesystem::path& file) const {
+    return ContentPath::display(contentRoot_, file);
+}
+
+bool SceneComposer::compose(const std::filesystem::path& file,
+                            std::vector<std::unique_ptr<SpecNode>>& roots) {
+    const std::string name = display(file);
+    if (!std::filesystem::is_regular_file(file)) {
+        report_.error({name, "", "", "", "scene file missing", 0, 0});
+        return false;
+    }
+    return composeFile(file, name, roots);
+}
+
+bool SceneComposer::composeFile(const std::filesystem::path& file, const std::string& displayName,
+                                std::vector<std::unique_ptr<SpecNode>>& roots) {
+    auto json = JsonFile::read(file, displayName, report_);
+    if (!json) return false;
+    if (!json->is_object()) {
+        report_.error({displayName, "", "", "",
+                       "expected a scene {\"objects\": [...], \"include\": [...]}", 0, 0});
+        return false;
+    }
+    stack_.push_back(identity(file));
+    SpecParser parser(sources_, report_, displayName, usedTemplates_);
+    for (const auto& [key, value] : json->items()) {
+        if (key != "objects" && key != "include") {
+            report_.error({displayName, "", "", key,
+                           "unknown key in a scene file (expected objects, include)", 0, 0});
+        }
+    }
+    if (const auto objects = json->find("objects"); objects != json->end()) {
+        parser.objects(*objects, nullptr, roots, "objects");
+    }
+    if (const auto includes = json->find("include"); includes != json->end()) {
+        if (!includes->is_array()) {
+            report_.error({displayName, "", "", "include", "expected a list of includes", 0, 0});
+        } else {
+            for (std::size_t i = 0; i < includes->size(); ++i) {
+                include((*includes)[i], "include[" + std::to_string(i) + "]", file, displayName,
+                        roots);
+            }
+        }
+    }
+    stack_.pop_back();
+    return true;
+}
+
+void SceneComposer::include(nlohmann::json& entry, const std::string& where,
+                            const std::filesystem::path& including,
+                            const std::string& includingName,
+                            std::vector<std::unique_ptr<SpecNode>>& roots) {
+    auto fail = [&](const std::string& message) {
+        report_.error({includingName, "", "", where, message, 0, 0});
+    };
+    const nlohmann::json* name = &entry;
+    const nlohmann::json* under = nullptr;
+    nlohmann::json* overrides = nullptr;
+    if (entry.is_object()) {
+        for (auto it = entry.begin(); it != entry.end(); ++it) {
+            const std::string& key = it.key();
+            if (key == "include")
+                name = &*it;
+            else if (key == "under")
+                under = &*it;
+            else if (key == "overrides")
+                overrides = &*it;
+            else
+                fail("unknown key \"" + key + "\" (expected include, under, overrides)");
+        }
+        if (name == &entry) return fail("an include needs an \"include\" file name");
+    }
+    if (!name->is_string()) return fail("expected an included file name");
+    const std::string relative = name->get<std::string>();
+    if (const std::string bad = ContentPath::check(relative); !bad.empty()) {
+        return fail("include \"" + relative + "\": " + bad);
+    }
+    const std::filesystem::path file = including.parent_path() / relative;
+    if (!std::filesystem::is_regular_file(file)) {
+        return fail("include file \"" + relative + "\" missing");
+    }
+    const auto id = identity(file);
+    if (const auto at = std::find(stack_.begin(), stack_.end(), id); at != stack_.end()) {
+        std::string chain;
+        for (auto it = at; it != stack_.end(); ++it) chain += display(*it) + " -> ";
+        return fail("include cycle: " + chain + display(file));
+    }
+    std::vector<std::unique_ptr<SpecNode>> piece;
+    const std::string pieceName = display(file);
+    if (!composeFile(file, pieceName, piece)) return;
+    if (overrides != nullptr) {
+        SpecParser parser(sources_, report_, includingName, usedTemplates_);
+        parser.overrides(*overrides, pointers(piece), pieceName);
+    }
+    if (under == nullptr) {
+        for (auto& node : piece) roots.push_back(std::move(node));
+        return;
+    }
+    if (!under->is_string() || under->get<std::string>().empty()) {
+        return fail("\"under\" must be an object path");
+    }
+    bool ambiguous = false;
+    std::string missing;
+    SpecNode* parent =
+        SpecNode::find(pointers(roots), under->get<std::string>(), ambiguous, missing);
+    if (parent == nullptr) {
+        return fail("\"under\": object \"" + under->get<std::string>() + "\" not found in " +
+                    includingName);
+    }
+    for (auto& node : piece) {
+        node->parent = parent;
+        parent->children.push_back(std::move(node));
+    }
+}
+
+}  // namespace engine

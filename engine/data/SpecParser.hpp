@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/data/ContentSources.hpp"
+#include "engine/data/SpecNode.hpp"
+#include "engine/data/ValidationReport.hpp"
+
+namespace engine {
+
+struct FieldInfo;
+
+// Reads object specs of one content file into SpecNodes and reports, under that file, every
+// problem that shows without looking at other objects: unknown keys, classes and fields, values
+// of the wrong kind, bad layers. Template placements become copies of the checked template.
+// Field values are moved out of the JSON it is given.
+class SpecParser {
+public:
+    SpecParser(const ContentSources& sources, ValidationReport& report, std::string file,
+               std::set<std::string>& usedTemplates);
+
+    // A list of specs under `parent` (null for roots), appended to `into`; `where` names the
+    // list in messages ("objects", "children").
+    void objects(nlohmann::json& list, SpecNode* parent,
+                 std::vector<std::unique_ptr<SpecNode>>& into, const std::string& where);
+    std::unique_ptr<SpecNode> object(nlohmann::json& spec, SpecNode* parent,
+                                     const std::string& where);
+    // Applies {"Path/To#Class[1]": {"field": value}, "Path/To": {"active": false}} to objects
+    // found from `roots`; `owner` names what the paths are looked up in for messages.
+    void overrides(nlohmann::json& overrides, const std::vector<SpecNode*>& roots,
+                   const std::string& owner);
+
+    // "" when `value` fits the field, else what is wrong with it.
+    static std::string shapeProblem(const FieldInfo& field, const nlohmann::json& value);
+
+private:
+    enum class Property { NotOne, Set, Bad };
+
+    Property property(SpecNode& node, const std::string& key, const nlohmann::json& value);
+    std::unique_ptr<SpecNode> placement(nlohmann::json& spec, SpecNode* parent,
+                                        const std::string& where);
+    void components(SpecNode& node, nlohmann::json& list);
+    void fields(SpecNode& node, std::size_t component, nlohmann::json& values);
+    void error(const SpecNode* node, std::string component, std::string field, std::string message);
+
+    const ContentSources& sources_;
+    ValidationReport& report_;
+    SpecNode::FileName file_;
+    std::set<std::string>& usedTemplates_;
+    int depth_ = 0;
+};
+
+}  // namespace engine

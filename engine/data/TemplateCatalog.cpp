@@ -1,0 +1,135 @@
+#include "engine/data/TemplateCatalog.hpp"
+
+#include <algorithm>
+
+#include "engine/data/ContentPath.hpp"
+#include "engine/data/ContentSources.hpp"
+#include "engine/data/JsonFile.hpp"
+#include "engine/data/ReferenceChecker.hpp"
+#include "engine/data/SpecParser.hpp"
+
+namespace engine {
+
+TemplateCatalog::TemplateCatalog(const std::filesystem::path& dir,
+                                 const std::filesystem::path& contentRoot, const Registry& registry,
+                                 ClipCache& clips, const SpriteCatalog& sprites)
+    : registry_(registry), clips_(clips), sprites_(sprites) {
+    std::error_code failure;
+    if (!std::filesystem::is_directory(dir, failure)) return;
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir, failure)) {
+        if (entry.is_regular_file() && entry.path().extension() == ".json") {
+            files.push_back(entry.path());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    for (const auto& file : files) index(file, ContentPath::display(contentRoot, file));
+}
+
+void TemplateCatalog::index(const std::filesystem::path& file, const std::string& displayName) {
+    Entry entry;
+    entry.file = displayName;
+    entry.json = JsonFile::read(file, displayName, entry.problems);
+    std::string name = file.stem().string();
+    if (entry.json && entry.json->is_object()) {
+        const auto written = entry.json->find("name");
+        if (written != entry.json->end() && written->is_string())
+            name = written->get<std::string>();
+    }
+    if (const auto existing = entries_.find(name); existing != entries_.end()) {
+        existing->second.problems.error(
+            {displayName, name, "", "",
+             "template \"" + name + "\" is defined twice, also in " + existing->second.file, 0, 0});
+        return;
+    }
+    entries_.emplace(std::move(name), std::move(entry));
+}
+
+std::vector<std::string> TemplateCatalog::names() const {
+    std::vector<std::string> out;
+    for (const auto& [name, entry] : entries_) out.push_back(name);
+    return out;
+}
+
+TemplateCatalog::Entry* TemplateCatalog::expand(const std::string& name, std::string& why) {
+    const auto it = entries_.find(name);
+    if (it == entries_.end()) {
+        why = "unknown template @" + name;
+        return nullptr;
+    }
+    Entry& entry = it->second;
+    if (entry.state == State::Expanding) {
+        why = "template @" + name + " places a copy of itself (through the templates it places)";
+        return nullptr;
+    }
+    if (entry.state != State::Unread) return &entry;
+    entry.state = State::Expanding;
+    auto spec = std::make_shared<TemplateSpec>();
+    spec->name = name;
+    spec->file = entry.file;
+    spec->report = entry.problems;
+    entry.spec = spec;
+    if (entry.json) {
+        const ContentSources sources{registry_, *this, clips_, sprites_};
+        SpecParser parser(sources, spec->report, entry.file, spec->uses);
+        spec->root = parser.object(*entry.json, nullptr, "template");
+        if (spec->root && spec->root->name != name) {
+            spec->report.error({entry.file, spec->root->name, "", "name",
+                                "the root of template @" + name + " must be named \"" + name + "\"",
+                                0, 0});
+            spec->root.reset();
+        }
+    }
+    entry.json.reset();
+    entry.state = State::Expanded;
+    return &entry;
+}
+
+std::shared_ptr<const TemplateSpec> TemplateCatalog::get(const std::string& name,
+                                                         std::string& why) {
+    Entry* entry = expand(name, why);
+    if (entry == nullptr) return nullptr;
+    if (entry->state == State::Checking) {
+        why = "template @" + name + " places a copy of itself (through the templates it places)";
+        return nullptr;
+    }
+    if (entry->state == State::Expanded) {
+        entry->state = State::Checking;
+        TemplateSpec& spec = *entry->spec;
+        if (spec.root) {
+            const ContentSources sources{registry_, *this, clips_, sprites_};
+            ReferenceChecker checker(sources, spec.report, spec.uses);
+            checker.checkTemplate(*spec.root);
+        }
+        entry->state = State::Checked;
+    }
+    return entry->spec;
+}
+
+const SpecNode* TemplateCatalog::tree(const std::string& name, std::string& why) {
+    Entry* entry = expand(name, why);
+    if (entry == nullptr) return nullptr;
+    if (!entry->spec->root) why = "template @" + name + " could not be read";
+    return entry->spec->root.get();
+}
+
+std::vector<std::shared_ptr<const TemplateSpec>> TemplateCatalog::closure(
+    const std::set<std::string>& names, ValidationReport& report) {
+    std::vector<std::shared_ptr<const TemplateSpec>> out;
+    std::set<std::string> seen;
+    std::vector<std::string> queue(names.begin(), names.end());
+    while (!queue.empty()) {
+        const std::string name = queue.back();
+        queue.pop_back();
+        if (!seen.insert(name).second || !has(name)) continue;
+        std::string why;
+        const auto spec = get(name, why);
+        if (!spec) continue;
+        report.append(spec->report);
+        queue.insert(queue.end(), spec->uses.begin(), spec->uses.end());
+        if (spec->root) out.push_back(spec);
+    }
+    return out;
+}
+
+}  // namespace engine
