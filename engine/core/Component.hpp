@@ -70,3 +70,6 @@ private:
 };
 
 }  // namespace engine
+
+// Component::getComponent<T> is defined with Object; anyone who can name a component can use it.
+#include "engine/core/Object.hpp"
