@@ -1,0 +1,39 @@
+#include "game/powerups/LiftBoots.hpp"
+
+#include "engine/core/Object.hpp"
+#include "engine/core/World.hpp"
+#include "engine/physics/Collider2D.hpp"
+#include "engine/physics/Physics2D.hpp"
+#include "engine/prefs/Prefs.hpp"
+#include "game/worlds/LevelController.hpp"
+
+namespace game {
+
+void LiftBoots::reflect(engine::ClassBuilder<LiftBoots>& c) {
+    c.field("shield", &LiftBoots::shield).field("wawa", &LiftBoots::wawa);
+}
+
+void LiftBoots::Start() {
+    startRoutine(invincibleTimer());
+    world().system<engine::Physics2D>()->ignoreLayerCollision(kHazardLayer, kBootsLayer, true);
+    audiosource = engine::refTo(getComponent<engine::AudioSource>());
+    audiosource->PlayOneShot(shield);
+    audiosource->PlayOneShot(wawa);
+    const engine::Object* holder = world().findWithTag("LevelController");
+    _level = engine::refTo(holder ? holder->getComponent<LevelController>() : nullptr);
+}
+
+engine::Routine LiftBoots::invincibleTimer() {
+    co_await engine::wait(kDuration);
+    world().system<engine::Physics2D>()->ignoreLayerCollision(kHazardLayer, kBootsLayer, false);
+    for (engine::Object* enemy : world().findAllWithTag("Enemy")) world().destroy(*enemy);
+    world().destroy(object());
+}
+
+void LiftBoots::OnTriggerEnter2D(engine::Collider2D& other) {
+    if (other.object().name() != "Finishline") return;
+    _level->level += 1;
+    world().prefs().setInt(_level->world, _level->level);
+}
+
+}  // namespace game
