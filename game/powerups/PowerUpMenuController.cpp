@@ -79,18 +79,33 @@ void PowerUpMenuController::readSlots() {
     es2 = world().prefs().getInt("equipslot2");
 }
 
-void PowerUpMenuController::usePowerButton1() { usePower(es1); }
+void PowerUpMenuController::usePowerButton1() {
+    usePower(es1);
+}
 
-void PowerUpMenuController::usePowerButton2() { usePower(es2); }
+void PowerUpMenuController::usePowerButton2() {
+    usePower(es2);
+}
 
 void PowerUpMenuController::usePower(int sauce) {
     switch (sauce) {
-        case kRed: workingdatVorpello(); break;
-        case kGreen: workingdatGREENsauce(); break;
-        case kBlue: bubbleactivate(); break;
-        case kYellow: bootsActivate(); break;
-        case kOrange: invincibilityActivate(); break;
-        default: break;
+        case kRed:
+            workingdatVorpello();
+            break;
+        case kGreen:
+            workingdatGREENsauce();
+            break;
+        case kBlue:
+            bubbleactivate();
+            break;
+        case kYellow:
+            bootsActivate();
+            break;
+        case kOrange:
+            invincibilityActivate();
+            break;
+        default:
+            break;
     }
 }
 
@@ -214,6 +229,8 @@ engine::Routine PowerUpMenuController::tbbOn() {
     powerupcanvas->setActive(true);
 }
 
-engine::Routine PowerUpMenuController::tbbOn2() { return tbbOn(); }
+engine::Routine PowerUpMenuController::tbbOn2() {
+    return tbbOn();
+}
 
 }  // namespace game

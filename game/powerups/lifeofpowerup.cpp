@@ -15,7 +15,9 @@ void lifeofpowerup::Stop(float duration, float timeScale) {
     startRoutine(freeze(duration));
 }
 
-void lifeofpowerup::Stop(float duration) { Stop(duration, 0.0f); }
+void lifeofpowerup::Stop(float duration) {
+    Stop(duration, 0.0f);
+}
 
 engine::Routine lifeofpowerup::freeze(float duration) {
     waiting = true;

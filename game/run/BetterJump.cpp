@@ -12,7 +12,9 @@ void BetterJump::reflect(engine::ClassBuilder<BetterJump>& c) {
         .field("lowJumpMultiplier", &BetterJump::lowJumpMultiplier);
 }
 
-void BetterJump::Awake() { rb = engine::refTo(getComponent<engine::Rigidbody2D>()); }
+void BetterJump::Awake() {
+    rb = engine::refTo(getComponent<engine::Rigidbody2D>());
+}
 
 void BetterJump::Update() {
     const float g = world().system<engine::Physics2D>()->gravity().y;

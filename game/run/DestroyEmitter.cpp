@@ -4,6 +4,8 @@
 
 namespace game {
 
-void DestroyEmitter::Start() { world().destroy(object(), kLifetime); }
+void DestroyEmitter::Start() {
+    world().destroy(object(), kLifetime);
+}
 
 }  // namespace game

@@ -4,6 +4,8 @@
 
 namespace game {
 
-void DestroyYourself::Start() { world().destroy(object(), kLifetime); }
+void DestroyYourself::Start() {
+    world().destroy(object(), kLifetime);
+}
 
 }  // namespace game

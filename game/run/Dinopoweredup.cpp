@@ -12,9 +12,13 @@ void Dinopoweredup::Start() {
     c = rend->color;
 }
 
-void Dinopoweredup::powermodeActivate() { applyAlpha(0.5f); }
+void Dinopoweredup::powermodeActivate() {
+    applyAlpha(0.5f);
+}
 
-void Dinopoweredup::powermodeDeactivate() { applyAlpha(1.0f); }
+void Dinopoweredup::powermodeDeactivate() {
+    applyAlpha(1.0f);
+}
 
 void Dinopoweredup::applyAlpha(float alpha) {
     c.a = alpha;

@@ -8,6 +8,8 @@ void Perce::reflect(engine::ClassBuilder<Perce>& c) {
     c.field("volumeadjuster", &Perce::volumeadjuster).required();
 }
 
-void Perce::Update() { volumeadjuster->setValue(VolumeValueChange::musicVolume); }
+void Perce::Update() {
+    volumeadjuster->setValue(VolumeValueChange::musicVolume);
+}
 
 }  // namespace game

@@ -28,7 +28,10 @@ std::string decimal(float value) {
 }  // namespace
 
 void SpeedBehavior::reflect(engine::ClassBuilder<SpeedBehavior>& c) {
-    c.field("speed", &SpeedBehavior::speed).required().field("world", &SpeedBehavior::world).required();
+    c.field("speed", &SpeedBehavior::speed)
+        .required()
+        .field("world", &SpeedBehavior::world)
+        .required();
 }
 
 void SpeedBehavior::Start() {

@@ -9,7 +9,9 @@ void SweetChildoMine::reflect(engine::ClassBuilder<SweetChildoMine>& c) {
     c.field("child", &SweetChildoMine::child).required();
 }
 
-void SweetChildoMine::Start() { world().instantiate(child, kSpawnPosition, 0.0f); }
+void SweetChildoMine::Start() {
+    world().instantiate(child, kSpawnPosition, 0.0f);
+}
 
 void SweetChildoMine::Update() {
     world().system<engine::Physics2D>()->ignoreLayerCollision(kLayerA, kLayerB, true);

@@ -13,7 +13,9 @@ void movetheGrot::reflect(engine::ClassBuilder<movetheGrot>& c) {
         .field("dirY", &movetheGrot::dirY);
 }
 
-void movetheGrot::Start() { rb = engine::refTo(getComponent<engine::Rigidbody2D>()); }
+void movetheGrot::Start() {
+    rb = engine::refTo(getComponent<engine::Rigidbody2D>());
+}
 
 void movetheGrot::Update() {
     const engine::Input& input = *world().system<engine::Input>();
@@ -21,6 +23,8 @@ void movetheGrot::Update() {
     dirY = input.getPlatformAxis("Vertical") * moveSpeed;
 }
 
-void movetheGrot::FixedUpdate() { rb->setVelocity({dirX, dirY}); }
+void movetheGrot::FixedUpdate() {
+    rb->setVelocity({dirX, dirY});
+}
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "PowerUpStage.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/World.hpp"
 
 namespace gametest {
 namespace {
@@ -302,6 +303,41 @@ TEST_F(PowerButtons, YellowPutsTheBootsOnTheBootSpawnerAndOrangeTheFieldOnTheCha
     ASSERT_NE(field, nullptr);
     EXPECT_EQ(field->transform().position(), bill->transform().position());
 }
+
+// Loads stand in for a menu or restart button pressed in the middle of an effect.
+class EmptyScene : public engine::SceneBuilder {
+public:
+    void build(engine::World&) override {}
+};
+
+struct CutShortCase {
+    int sauce;
+    int layerA;
+    int layerB;
+};
+
+class CutShort : public PowerUpStage, public ::testing::WithParamInterface<CutShortCase> {};
+
+TEST_P(CutShort, ASceneLoadDuringTheEffectLeavesEveryLayerPairCollidingInTheNextScene) {
+    const CutShortCase& c = GetParam();
+    begin(c.sauce, 0);
+    pumc->usePowerButton1();
+    w.step(5);
+    ASSERT_TRUE(w.physics().getIgnoreLayerCollision(c.layerA, c.layerB));
+
+    w.world().setSceneResolver([](int, std::string&) { return std::make_unique<EmptyScene>(); });
+    w.world().loadScene(1);
+    w.step();
+    ASSERT_EQ(w.world().sceneIndex(), 1);
+    EXPECT_FALSE(w.physics().getIgnoreLayerCollision(c.layerA, c.layerB));
+    w.step(50);
+    EXPECT_FALSE(w.physics().getIgnoreLayerCollision(c.layerA, c.layerB))
+        << "the effect's routines ended with its scene";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CutShort,
+                         ::testing::Values(CutShortCase{1, 8, 9}, CutShortCase{2, 8, 9},
+                                           CutShortCase{4, 9, 10}));
 
 TEST_F(PowerButtons, ARemovalTakesEveryEnemyOnScreenAndNothingElse) {
     begin(0, 0);

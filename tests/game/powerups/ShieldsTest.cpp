@@ -96,7 +96,8 @@ TEST_F(Boots, LetEnemiesThroughForFifteenScaledSecondsThenClearTheScreen) {
     EXPECT_TRUE(bootsRef.empty());
     EXPECT_TRUE(enemiesHitBoots());
     EXPECT_EQ(copies("PolarBear(Clone)"), 0);
-    EXPECT_TRUE(w.physics().getIgnoreLayerCollision(8, 9) == false);
+    EXPECT_FALSE(w.physics().getIgnoreLayerCollision(8, 9))
+        << "the boots leave the sauce pair alone";
 }
 
 TEST_F(Boots, CrossingTheFinishLineRaisesAndStoresTheLevelAtOnce) {
@@ -200,9 +201,9 @@ TEST_P(FieldWardrobe, TintsTheBodyTheLimbsAndTheWornItemsOfTheTable) {
         tinted.push_back(expected->second);
     }
     // Everything else the character carries keeps its own colour.
-    for (const char* name : {"LeftPantsLeg", "LeftShoe", "RightPantsLeg", "RightShoe", "Sleeve",
-                             "Watch", "Hat", "Goggles", "JacketBody", "PantsBody", "Phones",
-                             "Chain"}) {
+    for (const char* name :
+         {"LeftPantsLeg", "LeftShoe", "RightPantsLeg", "RightShoe", "Sleeve", "Watch", "Hat",
+          "Goggles", "JacketBody", "PantsBody", "Phones", "Chain"}) {
         const bool expectTint = std::find(tinted.begin(), tinted.end(), name) != tinted.end();
         engine::Object* item = nullptr;
         w.world().forEachObject([&](engine::Object& o) {
@@ -254,9 +255,9 @@ TEST_F(FieldTints, AfterFifteenScaledSecondsEverythingIsPlainAgainAndTheFieldIsG
     EXPECT_EQ(colourOf(*dino), kSilhouette);
     stepScaled(0.4);
     EXPECT_TRUE(field.empty());
-    for (const char* path : {"Dino", "Dino/DinoLeftLeg", "Dino/DinoRightArm",
-                             "Dino/DinoRightArm/Sleeve", "Dino/SpawnPointForHeads/Hat",
-                             "Dino/JacketBody"}) {
+    for (const char* path :
+         {"Dino", "Dino/DinoLeftLeg", "Dino/DinoRightArm", "Dino/DinoRightArm/Sleeve",
+          "Dino/SpawnPointForHeads/Hat", "Dino/JacketBody"}) {
         EXPECT_EQ(colourOf(*w.find(path)), kPlain) << path;
     }
 }
@@ -287,8 +288,7 @@ TEST_F(FieldTints, AShortChildrenListGrowsToTheSixteenEntries) {
     begin(5, 0);
     pumc->usePowerButton1();
     w.step();
-    const auto& field =
-        *w.find("Dino/BillEmitter/Field(Clone)")->getComponent<game::SlowmoField>();
+    const auto& field = *w.find("Dino/BillEmitter/Field(Clone)")->getComponent<game::SlowmoField>();
     ASSERT_EQ(field.children.size(), 16u);
     ASSERT_TRUE(field.children[15]);
     EXPECT_EQ(field.children[15]->color, kSilhouette);
@@ -308,7 +308,7 @@ TEST_F(Freeze, StopsTheGameForHalfARealSecondThenRunsAtOne) {
     EXPECT_EQ(w.time().timeScale, 0.0f);
     EXPECT_TRUE(power.waiting);
 
-    w.step(10);  // 0.2 s
+    w.step(10);               // 0.2 s
     power.Stop(3.0f, 0.25f);  // dropped, not queued
     EXPECT_EQ(w.time().timeScale, 0.0f);
     w.step(14);  // 0.48 s

@@ -145,14 +145,12 @@ TEST_P(DuckRule, DucksOnlyWithDownPressedAndNotRising) {
     EXPECT_EQ(anim->getBool("isDown"), c.ducks);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DuckRule,
-                         ::testing::Values(DuckCase{-1.0f, 5.0f, false},
-                                           DuckCase{-1.0f, 0.0001f, false},
-                                           DuckCase{-1.0f, 0.0f, true},
-                                           DuckCase{-1.0f, -3.0f, true},
-                                           DuckCase{-0.4f, -1.0f, true},
-                                           DuckCase{0.0f, 0.0f, false},
-                                           DuckCase{1.0f, -3.0f, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DuckRule,
+    ::testing::Values(DuckCase{-1.0f, 5.0f, false}, DuckCase{-1.0f, 0.0001f, false},
+                      DuckCase{-1.0f, 0.0f, true}, DuckCase{-1.0f, -3.0f, true},
+                      DuckCase{-0.4f, -1.0f, true}, DuckCase{0.0f, 0.0f, false},
+                      DuckCase{1.0f, -3.0f, false}));
 
 TEST_F(DinoControlTest, DownDuringARiseDucksAtTheFirstStepThatIsNoLongerRising) {
     w.holdVertical(1.0f);
@@ -238,13 +236,12 @@ TEST_P(JumpSound, ARiseThroughTheOpenIntervalRequestsOneSoundPlayedOneStepLater)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, JumpSound,
-    ::testing::Values(JumpSoundCase{{14.2f, 12.9f, 8.0f}, {0, 1, 1}},
-                      JumpSoundCase{{12.9f, 14.2f, 8.0f}, {0, 0, 1}},
-                      JumpSoundCase{{13.0f, 15.0f, 8.0f}, {0, 0, 0}},
-                      JumpSoundCase{{14.9f, 14.0f, 13.1f, 8.0f}, {0, 1, 2, 3}},
-                      JumpSoundCase{{-14.0f, 0.0f}, {0, 0}}));
+INSTANTIATE_TEST_SUITE_P(Cases, JumpSound,
+                         ::testing::Values(JumpSoundCase{{14.2f, 12.9f, 8.0f}, {0, 1, 1}},
+                                           JumpSoundCase{{12.9f, 14.2f, 8.0f}, {0, 0, 1}},
+                                           JumpSoundCase{{13.0f, 15.0f, 8.0f}, {0, 0, 0}},
+                                           JumpSoundCase{{14.9f, 14.0f, 13.1f, 8.0f}, {0, 1, 2, 3}},
+                                           JumpSoundCase{{-14.0f, 0.0f}, {0, 0}}));
 
 TEST_F(DinoControlTest, AShortHopPlaysTheJumpSoundOnceAndAHeldJumpOnEveryStepInTheInterval) {
     dino->addComponent<game::BetterJump>();
@@ -314,7 +311,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ContactCase{"PolarBear(Clone)", 0, 0, &game::LevelController::_hitBear},
                       ContactCase{"PBAngry(Clone)", 0, 0, &game::LevelController::_hitBear},
                       ContactCase{"Owl(Clone)", 0, 0, &game::LevelController::_hitOwl},
-                      ContactCase{"Owl", 0, 0, nullptr}, ContactCase{"BlueJay(Clone)", 0, 0, nullptr}));
+                      ContactCase{"Owl", 0, 0, nullptr},
+                      ContactCase{"BlueJay(Clone)", 0, 0, nullptr}));
 
 TEST_F(DinoControlTest, EveryTenCoinCountsOneDimeAndTheCoinsAddUp) {
     w.prefs().setInt("Coinz", 5);

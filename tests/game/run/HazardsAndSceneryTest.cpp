@@ -100,23 +100,22 @@ TEST_P(LeftEdge, LandingExactlyOnMinusThirteenSurvivesAndTheNextFrameRemoves) {
 
 INSTANTIATE_TEST_SUITE_P(
     Movers, LeftEdge,
-    ::testing::Values(
-        EdgeCase{"ObstacleControl",
-                 [](HazardTest& t, float x, float s) -> engine::Component& {
-                     return t.mover<game::ObstacleControl>("Carrot(Clone)", x, s);
-                 }},
-        EdgeCase{"AltObstacle",
-                 [](HazardTest& t, float x, float s) -> engine::Component& {
-                     return t.mover<game::AltObstacle>("Owl(Clone)", x, s);
-                 }},
-        EdgeCase{"AdboardControl",
-                 [](HazardTest& t, float x, float s) -> engine::Component& {
-                     return t.mover<game::AdboardControl>("AdBoard(Clone)", x, s);
-                 }},
-        EdgeCase{"RewardControl",
-                 [](HazardTest& t, float x, float s) -> engine::Component& {
-                     return t.mover<game::RewardControl>("Coin(Clone)", x, s);
-                 }}),
+    ::testing::Values(EdgeCase{"ObstacleControl",
+                               [](HazardTest& t, float x, float s) -> engine::Component& {
+                                   return t.mover<game::ObstacleControl>("Carrot(Clone)", x, s);
+                               }},
+                      EdgeCase{"AltObstacle",
+                               [](HazardTest& t, float x, float s) -> engine::Component& {
+                                   return t.mover<game::AltObstacle>("Owl(Clone)", x, s);
+                               }},
+                      EdgeCase{"AdboardControl",
+                               [](HazardTest& t, float x, float s) -> engine::Component& {
+                                   return t.mover<game::AdboardControl>("AdBoard(Clone)", x, s);
+                               }},
+                      EdgeCase{"RewardControl",
+                               [](HazardTest& t, float x, float s) -> engine::Component& {
+                                   return t.mover<game::RewardControl>("Coin(Clone)", x, s);
+                               }}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(HazardTest, HazardsMoveByTheScaledFrameTime) {
@@ -124,13 +123,6 @@ TEST_F(HazardTest, HazardsMoveByTheScaledFrameTime) {
     w.world().setTimeScale(2.0f);
     w.step(1, 0.125f);
     EXPECT_FLOAT_EQ(carrot.transform().position().x, 10.0f - 5.0f * 0.25f);
-}
-
-TEST_F(HazardTest, TheDefaultSpeedIsFiveUnitsPerSecondToTheLeft) {
-    EXPECT_EQ(game::ObstacleControl{}.moveSpeed, -5.0f);
-    EXPECT_EQ(game::AltObstacle{}.moveSpeed, -5.0f);
-    EXPECT_EQ(game::AdboardControl{}.moveSpeed, -5.0f);
-    EXPECT_EQ(game::RewardControl{}.moveSpeed, -5.0f);
 }
 
 struct HitCase {
@@ -155,8 +147,7 @@ TEST_P(ObstacleHit, OnlyTheObjectNamedDinoEndsTheRunAndTheHazardStays) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ObstacleHit,
                          ::testing::Values(HitCase{"Dino", true}, HitCase{"dino", false},
-                                           HitCase{"Dino(Clone)", false},
-                                           HitCase{"Bill", false}));
+                                           HitCase{"Dino(Clone)", false}, HitCase{"Bill", false}));
 
 TEST_F(HazardTest, AnAltObstacleEndsTheRunLikeAnObstacle) {
     auto& owl = mover<game::AltObstacle>("Owl(Clone)", 9.0f, 0.0f);

@@ -9,9 +9,7 @@
 #include "engine/input/InputSettings.hpp"
 #include "engine/physics/Physics2D.hpp"
 #include "engine/services/TestAdService.hpp"
-#include "game/powerups/PowerupsComponents.hpp"
 #include "game/run/GameControl.hpp"
-#include "game/run/PlayerComponents.hpp"
 #include "game/run/movetheGrot.hpp"
 #include "game/sound/SoundArray.hpp"
 #include "game/sound/VolumeValueChange.hpp"
@@ -27,11 +25,6 @@ struct TouchControls : engine::Component {};
 
 RunWorld::RunWorld() {
     app::registerAllComponents(registry());
-    // Until the app wires these in, the tests do.
-    if (registry().find("DinoControl") == nullptr) game::registerPlayerComponents(registry());
-    if (registry().find("PowerUpMenuController") == nullptr) {
-        game::registerPowerupsComponents(registry());
-    }
 
     // Static fields outlive worlds; every test starts from a fresh program.
     game::GameControl::instance.reset();
@@ -119,19 +112,29 @@ int RunWorld::timesPlayed(const std::string& clipName) const {
     return int(std::count(clips.begin(), clips.end(), clipName));
 }
 
-void RunWorld::clearPlayed() { audio_->mixer().clearRecords(); }
+void RunWorld::clearPlayed() {
+    audio_->mixer().clearRecords();
+}
 
 engine::Component& RunWorld::controls() {
     if (controls_ == nullptr) controls_ = &object("Controls").addComponent<TouchControls>();
     return *controls_;
 }
 
-void RunWorld::holdVertical(float value) { input_->holdAxis("Vertical", controls(), value); }
+void RunWorld::holdVertical(float value) {
+    input_->holdAxis("Vertical", controls(), value);
+}
 
-void RunWorld::releaseVertical() { input_->releaseAxis("Vertical", controls()); }
+void RunWorld::releaseVertical() {
+    input_->releaseAxis("Vertical", controls());
+}
 
-void RunWorld::holdJump() { input_->holdButton("Jump", controls()); }
+void RunWorld::holdJump() {
+    input_->holdButton("Jump", controls());
+}
 
-void RunWorld::releaseJump() { input_->releaseButton("Jump", controls()); }
+void RunWorld::releaseJump() {
+    input_->releaseButton("Jump", controls());
+}
 
 }  // namespace gametest

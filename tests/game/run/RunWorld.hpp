@@ -22,7 +22,7 @@ namespace gametest {
 
 // A play field in memory for the run and power-up tests: physics, input (with the game's input
 // settings), silent recording audio and the test ad service on top of harness::TestWorld, with
-// the engine's and the game's component classes registered. Frames default to one physics step
+// every component class of the app registered. Frames default to one physics step
 // (0.02 s) each.
 class RunWorld : public harness::TestWorld {
 public:
