@@ -74,7 +74,9 @@ Controller Controller::parse(const Json& data, const std::string& file) {
     Controller c;
     c.name = file;
     if (!data.is_object()) fail(file, "top level", "expected an object");
-    for (const auto& [name, kind] : data.value("parameters", Json::object()).items()) {
+    // items() of a temporary would outlive it: keep the values alive for the loops.
+    const Json parameters = data.value("parameters", Json::object());
+    for (const auto& [name, kind] : parameters.items()) {
         if (kind == "bool")
             c.parameters[name] = ParameterKind::Bool;
         else if (kind == "trigger")
@@ -108,7 +110,8 @@ Controller Controller::parse(const Json& data, const std::string& file) {
         if (tr.from != "Any" && !c.state(tr.from))
             fail(file, where, "unknown state '" + tr.from + "'");
         if (!c.state(tr.to)) fail(file, where, "unknown state '" + tr.to + "'");
-        for (const auto& [param, value] : t.value("when", Json::object()).items()) {
+        const Json when = t.value("when", Json::object());
+        for (const auto& [param, value] : when.items()) {
             auto p = c.parameters.find(param);
             if (p == c.parameters.end()) fail(file, where, "unknown parameter '" + param + "'");
             if (p->second == ParameterKind::Bool && !value.is_boolean()) {
