@@ -17,6 +17,7 @@
 #include "game/run/GameControl.hpp"
 #include "game/sound/SoundArray.hpp"
 #include "game/worlds/LevelController.hpp"
+#include "harness/GameFixtures.hpp"
 
 namespace gametest {
 
@@ -31,21 +32,14 @@ protected:
     PowerUpStage() {
         engine::Object& sounds = w.soundManager();
 
-        engine::Object& walletHolder = w.object("Wallet");
-        walletHolder.setTag("RewardManager");
-        wallet = &walletHolder.addComponent<game::Reward>();
+        wallet = &harness::GameFixtures::wallet(w.world());
         wallet->Soundz = engine::refTo(sounds.getComponent<game::SoundArray>());
         wallet->CoinsText = engine::refTo(&w.object("Coins").addComponent<engine::Text>());
 
-        engine::Object& run = w.object("Run");
-        run.setTag("GameControl");
-        gc = &run.addComponent<game::GameControl>();
+        gc = &harness::GameFixtures::runController(w.world(), "Run");
         gc->_TS = kStart;
 
-        engine::Object& levelHolder = w.object("Level");
-        levelHolder.setTag("LevelController");
-        level = &levelHolder.addComponent<game::LevelController>();
-        level->setEnabled(false);  // its goals and prizes are not under test here
+        level = &harness::GameFixtures::idleLevelController(w.world());
         level->world = "Garden";
         level->level = 2;
 

@@ -109,7 +109,7 @@ TEST_F(SkyColour, DefaultColoursAreBlueBlueBlack) {
 
 struct ButtonCase {
     const char* name;
-    void (game::camerabackgroudn::*operation)();
+    void (*press)(game::camerabackgroudn&);
     int stored;
 };
 
@@ -120,7 +120,7 @@ TEST_P(SkyButtonTable, ClickAndStoreEvenWhenAlreadyChosen) {
     build(c.stored);
     for (int press = 0; press < 2; ++press) {
         w.prefs().setInt("Bground", 0);
-        (sky->*c.operation)();
+        c.press(*sky);
         EXPECT_EQ(w.prefs().getInt("Bground"), c.stored);
     }
     EXPECT_EQ(w.clipsPlayedBy("SoundManager"),
@@ -129,9 +129,10 @@ TEST_P(SkyButtonTable, ClickAndStoreEvenWhenAlreadyChosen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SkyButtonTable,
-    ::testing::Values(ButtonCase{"day", &game::camerabackgroudn::daytimeColor, 1},
-                      ButtonCase{"evening", &game::camerabackgroudn::eveningColor, 2},
-                      ButtonCase{"night", &game::camerabackgroudn::nightColor, 3}),
+    ::testing::Values(
+        ButtonCase{"day", [](game::camerabackgroudn& s) { s.daytimeColor(); }, 1},
+        ButtonCase{"evening", [](game::camerabackgroudn& s) { s.eveningColor(); }, 2},
+        ButtonCase{"night", [](game::camerabackgroudn& s) { s.nightColor(); }, 3}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SkyColour, ANewChoiceShowsInTheNextFrame) {

@@ -10,6 +10,7 @@
 #include "game/rewards/PrizeComponents.hpp"
 #include "game/rewards/PrizeDispenser.hpp"
 #include "game/rewards/Reward.hpp"
+#include "harness/GameFixtures.hpp"
 
 namespace {
 
@@ -31,16 +32,12 @@ protected:
     explicit PrizePay(std::uint64_t seed = 1) : w(seed) {}
 
     void SetUp() override {
-        if (w.registry().find("PrizeDispenser") == nullptr) {
-            game::registerPrizeComponents(w.registry());
-        }
+        w.registerGroupOnce("PrizeDispenser", &game::registerPrizeComponents);
         w.registerOnce<engine::AudioSource>("AudioSource");
         w.registerOnce<engine::Text>("Text");
         w.soundManager();
 
-        engine::Object& walletObject = w.create("Wallet");
-        walletObject.setTag("RewardManager");
-        wallet = &walletObject.addComponent<game::Reward>();
+        wallet = &harness::GameFixtures::wallet(w.world());
 
         engine::Object& dispenser = w.create("PrizeDispenser");
         dispenser.setTag("PrizeDispenser");

@@ -16,6 +16,7 @@
 #include "game/sound/RandomSoundScript.hpp"
 #include "game/sound/SoundArray.hpp"
 #include "game/worlds/LevelController.hpp"
+#include "harness/GameFixtures.hpp"
 
 namespace gametest {
 namespace {
@@ -35,10 +36,8 @@ protected:
         ground.addComponent<engine::BoxCollider2D>().setSize({40.0f, 1.0f});
 
         engine::Object& sounds = w.soundManager();
-        engine::Object& levelHolder = w.object("Level");
-        levelHolder.setTag("LevelController");
-        level = &levelHolder.addComponent<game::LevelController>();
-        level->setEnabled(false);  // only its contact flags take part here
+        // Only its contact flags take part here.
+        level = &harness::GameFixtures::idleLevelController(w.world());
 
         wallet = &w.object("Wallet").addComponent<game::Reward>();
         wallet->Soundz = engine::refTo(sounds.getComponent<game::SoundArray>());

@@ -16,6 +16,7 @@
 #include "game/run/RunComponents.hpp"
 #include "game/sound/BGMusic.hpp"
 #include "game/sound/justclick.hpp"
+#include "harness/GameFixtures.hpp"
 
 namespace {
 
@@ -30,7 +31,7 @@ protected:
     engine::AudioSource* theme = nullptr;
 
     void SetUp() override {
-        if (w.registry().find("GameControl") == nullptr) game::registerRunComponents(w.registry());
+        w.registerGroupOnce("GameControl", &game::registerRunComponents);
         w.registerOnce<engine::AudioSource>("AudioSource");
         w.registerOnce<engine::Text>("Text");
     }
@@ -41,9 +42,7 @@ protected:
     void build(float timeScale = 1.0f) {
         w.soundManager();
 
-        engine::Object& walletObject = w.create("Wallet");
-        walletObject.setTag("RewardManager");
-        wallet = &walletObject.addComponent<game::Reward>();
+        wallet = &harness::GameFixtures::wallet(w.world());
 
         engine::Object& music = w.create("Music");
         theme = &w.source(music, "theme1");
@@ -52,9 +51,7 @@ protected:
         bg.BGTheme2 = engine::refTo(&w.source(w.create("Theme2"), "theme2"));
         bg.BGTheme3 = engine::refTo(&w.source(w.create("Theme3"), "theme3"));
 
-        engine::Object& control = w.create("GameControl");
-        control.setTag("GameControl");
-        gc = &control.addComponent<GameControl>();
+        gc = &harness::GameFixtures::runController(w.world(), "GameControl");
         gc->_TS = timeScale;
         gc->musics = engine::refTo(&bg);
         gc->rewardz = engine::refTo(wallet);

@@ -27,6 +27,7 @@
 #include "game/run/movetheGrot.hpp"
 #include "game/sound/VolumeValueChange.hpp"
 #include "game/worlds/LevelController.hpp"
+#include "harness/GameFixtures.hpp"
 
 namespace gametest {
 namespace {
@@ -38,15 +39,10 @@ using engine::Vec2;
 class HazardTest : public ::testing::Test {
 public:
     HazardTest() {
-        engine::Object& run = w.object("Run");
-        run.setTag("GameControl");
-        gc = &run.addComponent<game::GameControl>();
+        gc = &harness::GameFixtures::runController(w.world(), "Run");
         gc->_TS = 1.0f;
 
-        engine::Object& levelHolder = w.object("Level");
-        levelHolder.setTag("LevelController");
-        level = &levelHolder.addComponent<game::LevelController>();
-        level->setEnabled(false);
+        level = &harness::GameFixtures::idleLevelController(w.world());
 
         dino = &w.object("Dino", {-6.0f, 0.0f});
         w.floatingBody(*dino);

@@ -8,37 +8,40 @@
 
 #include "engine/audio/AudioClip.hpp"
 #include "engine/audio/AudioSource.hpp"
-#include "engine/audio/AudioSystem.hpp"
 #include "engine/core/World.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/input/InputSettings.hpp"
 #include "engine/services/Application.hpp"
 #include "game/sound/justclick.hpp"
-#include "harness/TestWorld.hpp"
+#include "harness/GameFixtures.hpp"
+#include "harness/RecordingWorld.hpp"
 
 namespace playtest {
 
 // A one-second silent clip: long enough to read as playing for a few frames.
 inline std::shared_ptr<const engine::AudioClip> clip(const std::string& name) {
-    return std::make_shared<const engine::AudioClip>(
-        name, 1, std::vector<float>(std::size_t(engine::AudioClip::kSampleRate), 0.0f));
+    return harness::GameFixtures::clip(name, 1.0f, 0.0f);
 }
 
 // A test world with the platform pieces the run needs: input whose platform "Jump" button sits
 // on the J key, silent audio that records what played, and the application's quit request.
-class PlayTestWorld : public harness::TestWorld {
+class PlayTestWorld : public harness::RecordingWorld {
 public:
-    explicit PlayTestWorld(std::uint64_t seed = 1) : harness::TestWorld(seed) {
+    explicit PlayTestWorld(std::uint64_t seed = 1) : harness::RecordingWorld(seed) {
         engine::InputSettings settings;
         settings.buttons["Jump"].keys.push_back(SDLK_j);
         input_ = &world().addSystem(std::make_unique<engine::Input>(world(), settings));
-        audio_ = &world().addSystem(std::make_unique<engine::AudioSystem>(log(), true));
+        addRecordingAudio();
         application_ = &world().addSystem(std::make_unique<engine::Application>(log(), false));
     }
 
     template <class T>
     void registerOnce(const std::string& name) {
         if (registry().find(name) == nullptr) registerClass<T>(name);
+    }
+    // Registers a group of classes unless its class `probe` is known already.
+    void registerGroupOnce(const std::string& probe, void (*group)(engine::Registry&)) {
+        if (registry().find(probe) == nullptr) group(registry());
     }
 
     engine::Input& input() { return *input_; }
@@ -47,8 +50,8 @@ public:
     // The clip names played (main voice or one-shot) by the source on the object at `path`.
     std::vector<std::string> clipsPlayedBy(const std::string& path) const {
         std::vector<std::string> out;
-        for (const auto& r : audio_->mixer().records()) {
-            if (r.kind != engine::PlayRecord::Stop && ownerPath(r.owner) == path) {
+        for (const auto& r : records()) {
+            if (r.kind != engine::PlayRecord::Stop && sourcePath(r.owner) == path) {
                 out.push_back(r.clip);
             }
         }
@@ -56,20 +59,13 @@ public:
     }
     int stopsOf(const std::string& path) const {
         int n = 0;
-        for (const auto& r : audio_->mixer().records()) {
-            if (r.kind == engine::PlayRecord::Stop && ownerPath(r.owner) == path) ++n;
+        for (const auto& r : records()) {
+            if (r.kind == engine::PlayRecord::Stop && sourcePath(r.owner) == path) ++n;
         }
         return n;
     }
     // Every clip played anywhere, in order.
-    std::vector<std::string> allClips() const {
-        std::vector<std::string> out;
-        for (const auto& r : audio_->mixer().records()) {
-            if (r.kind != engine::PlayRecord::Stop) out.push_back(r.clip);
-        }
-        return out;
-    }
-    void clearPlayed() { audio_->mixer().clearRecords(); }
+    std::vector<std::string> allClips() const { return clipsStarted(); }
 
     engine::AudioSource& source(engine::Object& on, const std::string& clipName) {
         auto& s = on.addComponent<engine::AudioSource>();
@@ -77,29 +73,14 @@ public:
         return s;
     }
 
-    // The "SoundManager" object with its click service; clips are named after their fields.
+    // The "SoundManager" object with its own source and its click service; clips are named
+    // after their fields.
     game::justclick& soundManager() {
-        engine::Object& o = create("SoundManager");
-        o.setTag("SoundManager");
-        o.addComponent<engine::AudioSource>();
-        auto& click = o.addComponent<game::justclick>();
-        click.openclick = clip("openclick");
-        click.closeclick = clip("closeclick");
-        click.fastsauce = clip("fastsauce");
-        click.slowsauce = clip("slowsauce");
-        click.drumroll = clip("drumroll");
-        click.pop = clip("pop");
-        return click;
+        return *harness::GameFixtures::soundManager(world(), {clip, true}).clicks;
     }
 
 private:
-    std::string ownerPath(int owner) const {
-        std::string name = audio_->sourceName(owner);
-        return name.substr(0, name.find('#'));
-    }
-
     engine::Input* input_ = nullptr;
-    engine::AudioSystem* audio_ = nullptr;
     engine::Application* application_ = nullptr;
 };
 

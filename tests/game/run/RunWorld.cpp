@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "app/Registration.hpp"
-#include "engine/audio/AudioSystem.hpp"
-#include "engine/audio/Mixer.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/input/InputSettings.hpp"
 #include "engine/physics/Physics2D.hpp"
@@ -14,6 +12,7 @@
 #include "game/sound/SoundArray.hpp"
 #include "game/sound/VolumeValueChange.hpp"
 #include "game/sound/justclick.hpp"
+#include "harness/GameFixtures.hpp"
 
 namespace gametest {
 namespace {
@@ -37,7 +36,7 @@ RunWorld::RunWorld() {
         w, engine::InputSettings::load(std::string(VORPELLO_CONTENT_DIR) + "/settings.json")));
     ads_ = &w.addSystem(std::make_unique<engine::TestAdService>());
     physics_ = &w.addSystem(std::make_unique<engine::Physics2D>());
-    audio_ = &w.addSystem(std::make_unique<engine::AudioSystem>(log(), true));
+    addRecordingAudio();
 }
 
 RunWorld::~RunWorld() = default;
@@ -70,9 +69,7 @@ engine::Rigidbody2D& RunWorld::floatingBody(engine::Object& o) {
 }
 
 std::shared_ptr<const engine::AudioClip> RunWorld::clip(std::string name, float seconds) const {
-    const auto frames = std::size_t(seconds * float(engine::AudioClip::kSampleRate));
-    return std::make_shared<const engine::AudioClip>(std::move(name), 1,
-                                                     std::vector<float>(frames, 0.25f));
+    return harness::GameFixtures::clip(std::move(name), seconds, 0.25f);
 }
 
 engine::AudioSource& RunWorld::source(engine::Object& o, std::string clipName, bool loop) {
@@ -83,37 +80,15 @@ engine::AudioSource& RunWorld::source(engine::Object& o, std::string clipName, b
 }
 
 engine::Object& RunWorld::soundManager() {
-    engine::Object& o = object("SoundManager");
-    o.setTag("SoundManager");
-    auto& array = o.addComponent<game::SoundArray>();
-    for (int i = 0; i < 15; ++i) {
-        array.soundfiles.push_back(engine::refTo(&source(o, "sound" + std::to_string(i))));
-    }
-    auto& click = o.addComponent<game::justclick>();
-    click.openclick = clip("openclick");
-    click.closeclick = clip("closeclick");
-    click.fastsauce = clip("fastsauce");
-    click.slowsauce = clip("slowsauce");
-    click.drumroll = clip("drumroll");
-    click.pop = clip("pop");
-    return o;
-}
-
-std::vector<std::string> RunWorld::playedClips() const {
-    std::vector<std::string> clips;
-    for (const auto& record : audio_->mixer().records()) {
-        if (record.kind != engine::PlayRecord::Stop) clips.push_back(record.clip);
-    }
-    return clips;
+    harness::GameFixtures::SoundManagerShape shape;
+    shape.clip = [this](const std::string& name) { return clip(name); };
+    shape.arraySources = 15;
+    return *harness::GameFixtures::soundManager(world(), shape).object;
 }
 
 int RunWorld::timesPlayed(const std::string& clipName) const {
     const auto clips = playedClips();
     return int(std::count(clips.begin(), clips.end(), clipName));
-}
-
-void RunWorld::clearPlayed() {
-    audio_->mixer().clearRecords();
 }
 
 engine::Component& RunWorld::controls() {

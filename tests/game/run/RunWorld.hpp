@@ -9,10 +9,9 @@
 #include "engine/core/Object.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
-#include "harness/TestWorld.hpp"
+#include "harness/RecordingWorld.hpp"
 
 namespace engine {
-class AudioSystem;
 class Input;
 class Physics2D;
 class TestAdService;
@@ -21,10 +20,10 @@ class TestAdService;
 namespace gametest {
 
 // A play field in memory for the run and power-up tests: physics, input (with the game's input
-// settings), silent recording audio and the test ad service on top of harness::TestWorld, with
+// settings), silent recording audio and the test ad service on top of harness::RecordingWorld, with
 // every component class of the app registered. Frames default to one physics step
 // (0.02 s) each.
-class RunWorld : public harness::TestWorld {
+class RunWorld : public harness::RecordingWorld {
 public:
     static constexpr float kStep = 0.02f;
 
@@ -33,7 +32,6 @@ public:
 
     engine::Input& input() { return *input_; }
     engine::Physics2D& physics() { return *physics_; }
-    engine::AudioSystem& audio() { return *audio_; }
     engine::TestAdService& ads() { return *ads_; }
 
     void step(int frames = 1, float frameSeconds = kStep) { stepFrames(frames, frameSeconds); }
@@ -54,9 +52,8 @@ public:
     engine::Object& soundManager();
 
     // The clips started (played or layered) so far, in order.
-    std::vector<std::string> playedClips() const;
+    std::vector<std::string> playedClips() const { return clipsStarted(); }
     int timesPlayed(const std::string& clipName) const;
-    void clearPlayed();
 
     // The on-screen controls, as a finger holds them.
     void holdVertical(float value);
@@ -69,7 +66,6 @@ private:
 
     engine::Input* input_ = nullptr;
     engine::Physics2D* physics_ = nullptr;
-    engine::AudioSystem* audio_ = nullptr;
     engine::TestAdService* ads_ = nullptr;
     engine::Component* controls_ = nullptr;
 };

@@ -26,9 +26,7 @@ protected:
     GoalPostControl* gp = nullptr;
 
     void SetUp() override {
-        if (w.registry().find("GoalPostControl") == nullptr) {
-            game::registerLevelComponents(w.registry());
-        }
+        w.registerGroupOnce("GoalPostControl", &game::registerLevelComponents);
         w.registerOnce<engine::AudioSource>("AudioSource");
         w.world().addSystem(std::make_unique<engine::Physics2D>());
         w.soundManager();

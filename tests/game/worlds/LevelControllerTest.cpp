@@ -12,6 +12,7 @@
 #include "game/run/GameControl.hpp"
 #include "game/worlds/LevelComponents.hpp"
 #include "game/worlds/LevelController.hpp"
+#include "harness/GameFixtures.hpp"
 
 namespace {
 
@@ -29,12 +30,8 @@ protected:
     engine::Animator* anim = nullptr;
 
     void SetUp() override {
-        if (w.registry().find("LevelController") == nullptr) {
-            game::registerLevelComponents(w.registry());
-        }
-        if (w.registry().find("PrizeDispenser") == nullptr) {
-            game::registerPrizeComponents(w.registry());
-        }
+        w.registerGroupOnce("LevelController", &game::registerLevelComponents);
+        w.registerGroupOnce("PrizeDispenser", &game::registerPrizeComponents);
         w.registerOnce<engine::AudioSource>("AudioSource");
     }
 
@@ -46,13 +43,9 @@ protected:
         if (storedLevel > 0) w.prefs().setInt("Garden", storedLevel);
         w.soundManager();
 
-        engine::Object& walletObject = w.create("Wallet");
-        walletObject.setTag("RewardManager");
-        wallet = &walletObject.addComponent<game::Reward>();
+        wallet = &harness::GameFixtures::wallet(w.world());
 
-        engine::Object& control = w.create("GameControl");
-        control.setTag("GameControl");
-        gc = &control.addComponent<game::GameControl>();
+        gc = &harness::GameFixtures::runController(w.world(), "GameControl");
         gc->setEnabled(false);
 
         engine::Object& dispenser = w.create("PrizeDispenser");

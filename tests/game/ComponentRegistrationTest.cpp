@@ -1,10 +1,10 @@
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/reflect/Registry.hpp"
+#include "game/rewards/RewardsComponents.hpp"
 #include "game/sound/SoundComponents.hpp"
 
 namespace gametest {
@@ -12,18 +12,20 @@ namespace {
 
 struct SceneClass {
     const char* name;
+    void (*registerGroup)(engine::Registry&);
     std::vector<std::string> fields;
     std::vector<std::string> operations;
 };
 
-// The names scene data binds to; a misspelt one would only show when a scene refused to load.
-class SoundRegistration : public testing::TestWithParam<SceneClass> {
+// The names scene data and buttons bind to; a misspelt one would only show when a scene refused
+// to load. Each class is looked up in a registry holding only its own group.
+class ComponentRegistration : public testing::TestWithParam<SceneClass> {
 protected:
-    SoundRegistration() { game::registerSoundComponents(registry); }
+    ComponentRegistration() { GetParam().registerGroup(registry); }
     engine::Registry registry;
 };
 
-TEST_P(SoundRegistration, DeclaresItsSceneFieldsAndOperations) {
+TEST_P(ComponentRegistration, DeclaresItsSceneFieldsAndOperations) {
     const engine::ClassInfo* info = registry.find(GetParam().name);
     ASSERT_NE(info, nullptr);
     std::vector<std::string> fields;
@@ -35,26 +37,43 @@ TEST_P(SoundRegistration, DeclaresItsSceneFieldsAndOperations) {
     EXPECT_EQ(operations, GetParam().operations);
 }
 
+constexpr auto rewards = &game::registerRewardsComponents;
+constexpr auto sound = &game::registerSoundComponents;
+
 INSTANTIATE_TEST_SUITE_P(
-    Classes, SoundRegistration,
+    Classes, ComponentRegistration,
     testing::Values(
+        SceneClass{
+            "Reward",
+            rewards,
+            {"CoinsText", "Soundz"},
+            {"CoinHit", "DimeHit", "SaveDemCoins", "SaveDemSauces", "buyRedSauce", "buyGreenSauce",
+             "buyBlueSauce", "buyYellowSauce", "buyOrangeSauce", "JackPot"}},
+        SceneClass{"AdManager",
+                   rewards,
+                   {"GooglePlay_ID", "TestMode", "myPlacementId", "customID"},
+                   {"DisplayVideoAd", "ShowRewardedVideo", "DisplayInterstitialAD"}},
+        SceneClass{"AdSpawner", rewards, {"adPanels", "Yes", "No"}, {}},
         SceneClass{"SoundArray",
+                   sound,
                    {"soundfiles"},
                    {"playsound1", "decline", "playsound2", "ouch", "fxOpen", "prize", "fxClose",
                     "boost", "hardButtonClick", "softButtonClick", "panelSlideOpen",
                     "softButtonclickCLOSED", "bybyebutton", "poppedForcefield"}},
         SceneClass{"justclick",
+                   sound,
                    {"openclick", "closeclick", "fastsauce", "slowsauce", "drumroll", "pop"},
                    {"openit", "closeit", "phast", "zlow", "drumrollz", "justapop"}},
         SceneClass{"BGMusic",
+                   sound,
                    {"BGTheme1", "BGTheme2", "BGTheme3"},
                    {"ChooseBGTheme1", "ChooseBGTheme2", "ChooseBGTheme3", "StopAllBGMusic",
                     "PlayBGMusic1", "PlayBGMusic2", "PlayBGMusic3"}},
-        SceneClass{"VolumeValueChange", {}, {"SetVolume"}},
-        SceneClass{"RandomSoundScript", {"audioClips", "min", "max"}, {"playASound"}},
-        SceneClass{"soundAndPitchonStart", {"audioClips", "min", "max"}, {}},
-        SceneClass{"jumpingsoundscript", {"clipArray", "effectSource"}, {"PlayRoundRobin"}},
-        SceneClass{"playsimpleClickSound", {}, {"playSound"}}),
+        SceneClass{"VolumeValueChange", sound, {}, {"SetVolume"}},
+        SceneClass{"RandomSoundScript", sound, {"audioClips", "min", "max"}, {"playASound"}},
+        SceneClass{"soundAndPitchonStart", sound, {"audioClips", "min", "max"}, {}},
+        SceneClass{"jumpingsoundscript", sound, {"clipArray", "effectSource"}, {"PlayRoundRobin"}},
+        SceneClass{"playsimpleClickSound", sound, {}, {"playSound"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SoundRegistrationEdge, OnlyTheVolumeTakesTheSlidersValue) {
