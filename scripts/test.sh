@@ -12,5 +12,9 @@ else
 fi
 cmake --build "$build_dir" -j"$(nproc)"
 export SDL_AUDIODRIVER=dummy
+if [[ "${VORPELLO_SANITIZE:-0}" == 1 ]]; then
+  export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
+  export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+fi
 cd "$build_dir"
 ctest --output-on-failure -j"$(nproc)" "$@"

@@ -58,6 +58,14 @@ void Window::startVideo() {
 }
 
 void Window::createRenderer() {
+    // Without this SDL shows the software renderer's frame through a GL texture, which on a
+    // machine without a display loads a GL rasteriser (memory, start-up time and a copy per frame)
+    // just to put pixels in memory that nobody sees.
+    if (headless_) {
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
+    } else {
+        SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+    }
     if (!headless_) {
         renderer_.reset(SDL_CreateRenderer(window_.get(), -1,
                                            SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
