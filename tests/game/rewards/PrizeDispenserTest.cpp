@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <set>
 #include <string>
 #include <vector>
@@ -131,7 +133,7 @@ class PrizePayouts : public PrizePay, public ::testing::WithParamInterface<Payou
 TEST_P(PrizePayouts, CreditAnnounceAndSound) {
     const PayoutCase c = GetParam();
     const Wallet before = counts();
-    (pd->*c.operation)();
+    std::invoke(c.operation, *pd);
     const Wallet after = counts();
 
     const int paid = after.coins - before.coins;
@@ -213,7 +215,7 @@ class PrizeSecondBottle : public PrizePay,
 TEST_P(PrizeSecondBottle, IsAnnouncedEightTenthsOfAScaledSecondLater) {
     const SecondBottleCase c = GetParam();
     w.world().setTimeScale(2.0f);
-    (pd->*c.operation)();
+    std::invoke(c.operation, *pd);
     const Wallet credited = counts();
     w.stepSeconds(0.38f);
     EXPECT_EQ(shownLabels().size(), 1u);

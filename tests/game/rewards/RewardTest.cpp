@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -145,7 +147,7 @@ TEST_P(RewardSale, SellsOneBottleAndSavesAtOnceOrDeclinesChangingNothing) {
     game::Reward& wallet = start({{"Coinz", 7}, {sale.key, 2}});
     wallet.Coinz = sale.coins;  // picked up during the run, not saved yet
 
-    (wallet.*sale.buy)();
+    std::invoke(sale.buy, wallet);
 
     const std::int32_t bottles = sale.sold ? 3 : 2;
     EXPECT_EQ(wallet.Coinz, sale.coinsAfter);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -227,10 +229,10 @@ TEST_P(RunSecondHit, ChangesNothingOnceTheRunIsOver) {
     build();
     w.stepFrames(1);
     gc->yourScore = c.distance;
-    (gc->*c.first)();
+    std::invoke(c.first, *gc);
     w.prefs().setInt("Coinz", -1);
     gc->yourScore = c.distance + 5;
-    (gc->*c.second)();
+    std::invoke(c.second, *gc);
 
     EXPECT_EQ(copies("Head(Clone)"), 1);
     EXPECT_EQ(storedRecord(),
@@ -520,7 +522,7 @@ TEST_P(RunSettingsMenus, ShowHideAndClick) {
     for (auto member : c.hides) (gc->*member)->setActive(true);
     w.clearPlayed();
 
-    (gc->*c.operation)();
+    std::invoke(c.operation, *gc);
 
     for (auto member : c.shows) EXPECT_TRUE(shown(gc->*member)) << (gc->*member)->name();
     for (auto member : c.hides) EXPECT_FALSE(shown(gc->*member)) << (gc->*member)->name();
@@ -642,7 +644,7 @@ TEST_P(RunLeaving, RequestsTheSceneAndSavesWhereDue) {
     wallet->Coinz = 77;
     wallet->orangesauceBottles = 2;
     w.clearPlayed();
-    (gc->*c.operation)();
+    std::invoke(c.operation, *gc);
     if (c.scene >= 0) {
         EXPECT_EQ(w.world().pendingScene(), c.scene);
     } else {

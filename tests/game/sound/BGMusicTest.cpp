@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <array>
 #include <optional>
 #include <string>
@@ -94,7 +96,7 @@ TEST_P(BGMusicChoice, ClicksStoresAndRestartsItsThemeAlone) {
     startWith(theme);
     game.clearPlayed();
 
-    (bg->*GetParam().choose)();
+    std::invoke(GetParam().choose, *bg);
 
     EXPECT_EQ(game.prefs().getInt("BGMusic"), theme);
     EXPECT_EQ(playing(), std::to_string(theme));

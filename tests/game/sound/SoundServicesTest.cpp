@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -41,8 +43,8 @@ TEST_P(SoundArrayOperation, PlaysItsNumberedSourceFromTheBeginningEachTime) {
     const std::string index = std::to_string(sound.source);
     const std::string line = "SoundManager/Source" + index + " play sound" + index;
 
-    (manager.array->*sound.play)();
-    (manager.array->*sound.play)();
+    std::invoke(sound.play, *manager.array);
+    std::invoke(sound.play, *manager.array);
 
     EXPECT_THAT(game.heard(), ElementsAre(line, line));
 }
@@ -97,8 +99,8 @@ TEST_P(JustclickOperation, LayersItsClipAsAOneShotOnTheManagersSource) {
     const NamedClick& click = GetParam();
     const std::string line = std::string("SoundManager oneshot ") + click.clip;
 
-    (manager.clicks->*click.play)();
-    (manager.clicks->*click.play)();
+    std::invoke(click.play, *manager.clicks);
+    std::invoke(click.play, *manager.clicks);
 
     EXPECT_THAT(game.heard(), ElementsAre(line, line));
     EXPECT_EQ(game.audio().mixer().voiceCount(), 2);
