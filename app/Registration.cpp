@@ -14,6 +14,7 @@
 #include "engine/physics/PhysicsComponents.hpp"
 #include "engine/reflect/Registry.hpp"
 #include "engine/render/Animator.hpp"
+#include "engine/render/AnimatorParameter.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/services/AdPlacement.hpp"
@@ -29,6 +30,7 @@ void registerAllComponents(engine::Registry& registry) {
     registry.add<engine::Camera>("Camera");
     registry.add<engine::SpriteRenderer>("SpriteRenderer");
     registry.add<engine::Animator>("Animator");
+    registry.add<engine::AnimatorParameter>("AnimatorParameter");
     registry.add<engine::AdPlacement>("AdPlacement");
 
     game::registerSoundComponents(registry);

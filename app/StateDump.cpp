@@ -2,6 +2,7 @@
 
 #include "engine/core/World.hpp"
 #include "engine/prefs/Prefs.hpp"
+#include "engine/services/TestAdService.hpp"
 #include "engine/ui/Text.hpp"
 
 namespace app {
@@ -31,12 +32,17 @@ nlohmann::json dumpState(engine::World& world, std::int64_t frame) {
             labels[path] = text->text;
         }
     });
+    // The ad card is drawn over the canvas, not made of objects, so it has an entry of its own.
+    const auto* ads = world.system<engine::TestAdService>();
+    const nlohmann::json ad = {{"showing", ads != nullptr && ads->showing()},
+                               {"placement", ads != nullptr ? ads->placement() : std::string()}};
     return {{"frame", frame},
             {"scene", world.sceneIndex()},
             {"timeScale", world.time().timeScale},
             {"store", store},
             {"labels", labels},
-            {"objects", objects}};
+            {"objects", objects},
+            {"ad", ad}};
 }
 
 }  // namespace app

@@ -11,7 +11,7 @@ class World;
 namespace app {
 
 // The state of a running game for automation: frame, scene, time scale, every store key, the
-// text of every active label and every active object, by path.
+// text of every active label, every active object by path, and whether the ad card shows.
 nlohmann::json dumpState(engine::World& world, std::int64_t frame);
 
 }  // namespace app

@@ -10,7 +10,7 @@ packages=(
   build-essential cmake pkg-config git
   libsdl2-dev libsdl2-ttf-dev librsvg2-dev libcairo2-dev libsqlite3-dev
   libfontconfig-dev fonts-dejavu-core nlohmann-json3-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev time
 )
 
 missing=()

@@ -133,9 +133,9 @@ void Renderer2D::fillBand(const std::vector<SDL_FPoint>& inner, SDL_Color innerC
     }
 }
 
-void Renderer2D::submit() {
+void Renderer2D::submit(bool opaque) {
     if (!vertices_.empty()) {
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), int(vertices_.size()),
                            indices_.data(), int(indices_.size()));
     }
@@ -155,6 +155,10 @@ void Renderer2D::fillRoundedRect(const SDL_FRect& rect, float radius, Color colo
     appendOutline(outer, rect, r, -0.5f);
     const SDL_Color solid = withAlpha(c, std::min(1.0f, fade * 2.0f));
     fillPolygon(inner, solid);
+    // SDL's software renderer blends each triangle through a scratch surface the size of the
+    // triangle's bounds, and a fan's triangles each span much of the shape; an opaque inside
+    // needs no blending, which makes it a plain fill.
+    if (solid.a == 255) submit(true);
     fillBand(inner, solid, outer, withAlpha(c, 0.0f));
     submit();
 }

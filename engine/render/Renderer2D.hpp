@@ -57,7 +57,8 @@ private:
     void fillBand(const std::vector<SDL_FPoint>& inner, SDL_Color innerColour,
                   const std::vector<SDL_FPoint>& outer, SDL_Color outerColour);
     void fillPolygon(const std::vector<SDL_FPoint>& ring, SDL_Color colour);
-    void submit();
+    // Opaque: written without blending (only for shapes whose every vertex is opaque).
+    void submit(bool opaque = false);
 
     SDL_Renderer* renderer_;
     std::vector<SDL_Vertex> vertices_;

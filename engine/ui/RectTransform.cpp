@@ -29,7 +29,12 @@ void RectTransform::reflect(ClassBuilder<RectTransform>& c) {
         .field("anchorMax", &RectTransform::anchorMax_)
         .field("pivot", &RectTransform::pivot_)
         .field("sizeDelta", &RectTransform::sizeDelta_)
-        .field("anchoredPosition", &RectTransform::anchoredPosition_);
+        .field("anchoredPosition", &RectTransform::anchoredPosition_)
+        .operation("SetAsLastSibling", &RectTransform::setAsLastSibling);
+}
+
+void RectTransform::setAsLastSibling() {
+    transform().setAsLastSibling();
 }
 
 void RectTransform::Awake() {

@@ -53,6 +53,9 @@ public:
     static Vec2 layoutSizeOf(const Object& object);
     static Vec2 layoutPivotOf(const Object& object);
 
+    // Draws it after its siblings, so in front of them (a card tapped to the top of a pile).
+    void setAsLastSibling();
+
     static void reflect(ClassBuilder<RectTransform>& c);
 
 private:
