@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "GardenBot.hpp"
+#include "engine/core/Object.hpp"
+#include "engine/core/World.hpp"
+#include "engine/data/ContentLibrary.hpp"
+#include "engine/render/Animator.hpp"
+#include "game/rewards/Reward.hpp"
+#include "game/run/GameControl.hpp"
+#include "harness/GameWorld.hpp"
+
+namespace {
+
+using content::GardenBot;
+using Move = GardenBot::Move;
+
+constexpr int kGarden = 1;
+constexpr float kDinoX = -5.5f;
+
+std::string errorsIn(const engine::Log& log) {
+    std::string out;
+    for (const auto& entry : log.entries()) {
+        if (entry.level == engine::LogLevel::Error) out += entry.message + "\n";
+    }
+    return out;
+}
+
+TEST(GardenScene, ValidatesWithoutProblems) {
+    harness::GameWorld game;
+    const engine::ValidationReport scene = game.content().validateScene(kGarden);
+    EXPECT_TRUE(scene.ok()) << scene.text();
+    EXPECT_TRUE(scene.warnings().empty()) << scene.text();
+    const engine::ValidationReport templates = game.content().validateTemplates();
+    EXPECT_TRUE(templates.ok()) << templates.text();
+}
+
+// One hazard on an empty track, met with one move at one game speed.
+struct Meeting {
+    const char* hazard;
+    Move move;
+    float timeScale;
+    bool survives;
+};
+
+std::string nameOf(Move move) {
+    switch (move) {
+        case Move::None:
+            return "nothing";
+        case Move::Tap:
+            return "a tap";
+        case Move::Jump:
+            return "a held jump";
+        case Move::Duck:
+            return "a duck";
+    }
+    return "?";
+}
+
+// A fresh garden with nothing spawning and the speed held where a case puts it.
+class EmptyTrack {
+public:
+    explicit EmptyTrack(harness::GameWorld& game, float timeScale) : game_(game) {
+        game.log().clear();
+        EXPECT_TRUE(game.loadScene(kGarden));
+        game.stepFrames(2);
+        game::GameControl& run = *game::GameControl::instance.get();
+        run.nextSpawn = 1e9f;
+        run.nextBoost = 1e9f;
+        game.world().setTimeScale(timeScale);
+        // The dinosaur settles on the ground first.
+        game.stepSeconds(0.5f);
+    }
+
+    // Sends one hazard at the dinosaur and plays until it has gone past or ended the run;
+    // true when the run survived it.
+    bool meet(const char* hazard, GardenBot& bot) {
+        const engine::Object* tmpl = game_.world().findTemplate(hazard);
+        EXPECT_NE(tmpl, nullptr) << hazard;
+        if (tmpl == nullptr) return false;
+        const engine::Ref<engine::Object> watched =
+            game_.world().instantiate(*tmpl, {9.0f, -3.2f}, 0.0f).ref();
+        for (int frame = 0; frame < 60 * 8 && !game::GameControl::gameStopped; ++frame) {
+            bot.step();
+            const engine::Object* h = watched.get();
+            if (h == nullptr || h->transform().position().x < kDinoX - 3.0f) break;
+        }
+        return !game::GameControl::gameStopped;
+    }
+
+private:
+    harness::GameWorld& game_;
+};
+
+class HazardMeeting : public ::testing::TestWithParam<Meeting> {
+protected:
+    // One world for all cases: building it is the slow part, loading the scene again is quick.
+    static void SetUpTestSuite() { game_ = std::make_unique<harness::GameWorld>(5); }
+    static void TearDownTestSuite() { game_.reset(); }
+    static std::unique_ptr<harness::GameWorld> game_;
+};
+
+std::unique_ptr<harness::GameWorld> HazardMeeting::game_;
+
+TEST_P(HazardMeeting, ClearsOnlyWithTheRightMove) {
+    const Meeting m = GetParam();
+    harness::GameWorld& game = *game_;
+    EmptyTrack track(game, m.timeScale);
+    GardenBot bot(game);
+    bot.policy = [&](const std::string&) { return m.move; };
+    EXPECT_EQ(track.meet(m.hazard, bot), m.survives)
+        << m.hazard << " met with " << nameOf(m.move) << " at time scale " << m.timeScale;
+    EXPECT_EQ(errorsIn(game.log()), "");
+}
+
+// The celebration before a finish line must not keep the dinosaur from ducking.
+TEST(GardenScene, DucksUnderABlueJayWhileCelebrating) {
+    harness::GameWorld game(5);
+    EmptyTrack track(game, 1.0f);
+    auto* animator = game.require("Dino").getComponent<engine::Animator>();
+    animator->setTrigger("winning");
+    game.stepFrames(2);
+    ASSERT_EQ(animator->currentState(), "winning");
+    GardenBot bot(game);
+    EXPECT_TRUE(track.meet("BlueJay", bot));
+    EXPECT_EQ(bot.ducks(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Garden, HazardMeeting,
+    ::testing::Values(
+        Meeting{"Carrot", Move::Tap, 1.0f, true}, Meeting{"Carrot", Move::Tap, 2.5f, true},
+        Meeting{"Carrot", Move::Jump, 1.0f, true}, Meeting{"Carrot", Move::None, 1.0f, false},
+        Meeting{"Carrot", Move::Duck, 1.0f, false}, Meeting{"Beet", Move::Jump, 1.0f, true},
+        Meeting{"Beet", Move::Jump, 2.5f, true}, Meeting{"Beet", Move::Tap, 1.0f, false},
+        Meeting{"Beet", Move::None, 1.0f, false}, Meeting{"Robin", Move::Jump, 1.0f, true},
+        Meeting{"Robin", Move::Jump, 2.5f, true}, Meeting{"Robin", Move::Tap, 1.0f, false},
+        Meeting{"Robin", Move::Duck, 1.0f, false}, Meeting{"Robin", Move::None, 1.0f, false},
+        Meeting{"BlueJay", Move::Duck, 1.0f, true}, Meeting{"BlueJay", Move::Duck, 2.5f, true},
+        Meeting{"BlueJay", Move::None, 1.0f, false}, Meeting{"BlueJay", Move::Tap, 1.0f, false},
+        Meeting{"Adboard", Move::Jump, 1.0f, true}, Meeting{"Adboard", Move::None, 1.0f, false}));
+
+// The store and the main menu are other scenes; until they are listed, their buttons still save
+// the wallet and ask for the scene, which the engine refuses with a message naming it.
+TEST(GardenScene, StoreAndMenuButtonsSaveAndAskForTheirScenes) {
+    struct Exit {
+        const char* button;
+        int scene;
+    };
+    for (const Exit exit :
+         {Exit{"Menus/PauseMenu/Panel/Store", 5}, Exit{"Menus/PauseMenu/Panel/MainMenu", 0}}) {
+        harness::GameWorld game(5);
+        game.prefs().setInt("Coinz", 12);
+        ASSERT_TRUE(game.loadScene(kGarden));
+        game.stepSeconds(1.0f);
+        game.tap("Controls/Pause");
+        game.stepFrames(2);
+        game.world().findWithTag("RewardManager")->getComponent<game::Reward>()->Coinz = 30;
+        game.tap(exit.button);
+        game.stepFrames(2);
+        EXPECT_EQ(game.prefs().getInt("Coinz"), 30) << exit.button;
+        const std::string asked = "scene " + std::to_string(exit.scene);
+        EXPECT_TRUE(game.world().sceneIndex() == exit.scene || game.log().contains(asked))
+            << exit.button << " did not ask for " << asked;
+    }
+}
+
+}  // namespace
