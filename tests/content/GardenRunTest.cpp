@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <fstream>
@@ -10,12 +11,10 @@
 #include "engine/audio/Mixer.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/World.hpp"
-#include "engine/data/ContentLibrary.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/services/TestAdService.hpp"
 #include "engine/ui/Slider.hpp"
-#include "game/powerups/PowerUpMenuController.hpp"
 #include "game/rewards/Reward.hpp"
 #include "game/run/GameControl.hpp"
 #include "game/sound/VolumeValueChange.hpp"
@@ -51,6 +50,8 @@ protected:
         equip(Red, Green);
         ASSERT_TRUE(game.loadScene(kGarden));
     }
+    // The music volume is shared by every scene of a launch; give the next test the default.
+    void TearDown() override { game::VolumeValueChange::musicVolume = 1.0f; }
 
     void equip(int slot1, int slot2) {
         game.prefs().setInt("equipslot1", slot1);
@@ -241,6 +242,7 @@ TEST_F(GardenRun, ThreeRunsWithEverySauceAndTheSettingsMenus) {
     EXPECT_TRUE(sounded("GameControl/Victory", "sounds/record.json")) << "a new record";
     EXPECT_EQ(game.prefs().getInt("highScore"), first);
     EXPECT_EQ(game.prefs().getInt("Garden"), level);
+    EXPECT_EQ(game.prefs().getInt("ULW2"), level == 5 ? 1 : 0) << "level 5 unlocks world 2";
     EXPECT_EQ(game.prefs().getInt("Coinz"), wallet().Coinz);
     EXPECT_GT(wallet().Coinz, kStartingCoins) << "coins were picked up and prizes paid";
     EXPECT_TRUE(shown("Dino/SpawnPointForHeads/DizzyHead(Clone)"));
