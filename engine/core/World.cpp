@@ -135,16 +135,19 @@ void World::sortBySceneOrder(std::vector<Ref<Component>>& components) {
 }
 
 void World::runFixedUpdates() {
-    const std::vector<Component*> order = sceneOrder();
-    for (Component* c : order) {
-        if (c->started_ && c->isActiveAndEnabled()) invoke(*c, [c] { c->FixedUpdate(); });
-    }
+    forEachStepping([](Component& c) { c.FixedUpdate(); });
 }
 
 void World::runUpdates() {
-    const std::vector<Component*> order = sceneOrder();
-    for (Component* c : order) {
-        if (c->started_ && c->isActiveAndEnabled()) invoke(*c, [c] { c->Update(); });
+    forEachStepping([](Component& c) { c.Update(); });
+}
+
+template <class Hook>
+void World::forEachStepping(Hook&& hook) {
+    // A hook may add or remove objects; walk a copy of the order, kept to spare an allocation.
+    stepping_ = sceneOrder();
+    for (Component* c : stepping_) {
+        if (c->started_ && c->isActiveAndEnabled()) invoke(*c, [&] { hook(*c); });
     }
 }
 

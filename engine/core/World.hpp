@@ -169,6 +169,8 @@ private:
                                   std::string_view path);
     void runFixedUpdates();
     void runUpdates();
+    template <class Hook>
+    void forEachStepping(Hook&& hook);
     void finishRemovals();
     void performSceneLoad();
     void unloadScene();
@@ -199,6 +201,7 @@ private:
     std::vector<Ref<Component>> pendingComponentRemoval_;
     std::vector<DelayedRemoval> delayedRemovals_;
     std::vector<Component*> order_;
+    std::vector<Component*> stepping_;
     bool structureDirty_ = true;
     double physicsAccumulator_ = 0.0;
     int building_ = 0;  // inside a scene build or a copy: objects wake when it is done
