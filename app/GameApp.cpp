@@ -6,23 +6,18 @@
 #include <cstdio>
 #include <fstream>
 
+#include "app/PlatformSystems.hpp"
 #include "app/Registration.hpp"
 #include "app/StateDump.hpp"
-#include "engine/audio/AudioSystem.hpp"
 #include "engine/core/World.hpp"
 #include "engine/data/ContentLibrary.hpp"
 #include "engine/input/Input.hpp"
-#include "engine/input/InputSettings.hpp"
-#include "engine/physics/Physics2D.hpp"
 #include "engine/prefs/SqlitePrefs.hpp"
-#include "engine/render/RenderAssets.hpp"
 #include "engine/render/RenderError.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/render/Window.hpp"
-#include "engine/services/AdCard.hpp"
 #include "engine/services/Application.hpp"
 #include "engine/services/TestAdService.hpp"
-#include "engine/ui/UiRenderer.hpp"
 #include "engine/ui/UiSystem.hpp"
 
 namespace app {
@@ -30,21 +25,6 @@ namespace app {
 namespace {
 
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
-
-nlohmann::json readSettings(const std::string& contentDir, engine::Log& log) {
-    const std::string path = contentDir + "/settings.json";
-    std::ifstream in(path);
-    if (!in) {
-        log.warning(path + ": missing; using the built-in settings");
-        return nlohmann::json::object();
-    }
-    try {
-        return nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& e) {
-        log.warning(path + ": " + e.what() + "; using the built-in settings");
-        return nlohmann::json::object();
-    }
-}
 
 // An object by slash path from a root, inactive ones included (so a script can be told why it
 // cannot tap one).
@@ -110,27 +90,22 @@ bool GameApp::setUp() {
     world_ = std::make_unique<engine::World>(registry_, *prefs_, log_, seed);
     content_ = std::make_unique<engine::ContentLibrary>(contentDir_, registry_, log_);
 
-    engine::InputSettings inputSettings;
+    PlatformSetup setup;
     try {
-        inputSettings = engine::InputSettings::fromJson(settings, contentDir_ + "/settings.json");
+        setup = PlatformSetup::fromSettings(contentDir_, settings);
     } catch (const std::exception& e) {
         fail(e.what());
         return false;
     }
+    setup.silent = options_.headless;
+    setup.launchUrls = !options_.headless;
+    setup.window = window_.get();
+    const PlatformSystems systems = addPlatformSystems(*world_, *content_, std::move(setup));
+    input_ = &systems.input;
+    ads_ = &systems.ads;
+    ui_ = &systems.ui;
+    render_ = systems.render;
     engine::World& world = *world_;
-    input_ = &world.addSystem(std::make_unique<engine::Input>(world, std::move(inputSettings)));
-    ads_ = &world.addSystem(std::make_unique<engine::TestAdService>());
-    ads_->setConfiguredGameId(settings.value("gameIdentifier", ""));
-    ui_ = &world.addSystem(std::make_unique<engine::UiSystem>(*input_));
-    world.addSystem(std::make_unique<engine::Physics2D>());
-    world.addSystem(std::make_unique<engine::AudioSystem>(log_, options_.headless));
-    world.addSystem(std::make_unique<engine::Application>(log_, !options_.headless));
-    world.addSystem(std::make_unique<engine::RenderAssets>(
-        contentDir_, [this](const std::string& name) { return content_->sprite(name); }));
-    render_ = &world.addSystem(std::make_unique<engine::RenderSystem>(*window_));
-    render_->addOverlay([](engine::World& w, engine::RenderSystem& r) { engine::UiRenderer::draw(w, r); });
-    render_->addOverlay([this](engine::World&, engine::RenderSystem& r) { engine::AdCard::draw(*ads_, r); });
-    world.setSceneResolver(content_->makeResolver());
 
     if (options_.script) {
         std::string error;

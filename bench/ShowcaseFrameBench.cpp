@@ -4,25 +4,15 @@
 #include <memory>
 #include <string>
 
+#include "app/PlatformSystems.hpp"
 #include "app/Registration.hpp"
-#include "engine/audio/AudioSystem.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/World.hpp"
 #include "engine/data/ContentLibrary.hpp"
-#include "engine/input/Input.hpp"
-#include "engine/input/InputSettings.hpp"
-#include "engine/physics/Physics2D.hpp"
 #include "engine/prefs/MemoryPrefs.hpp"
 #include "engine/reflect/Registry.hpp"
-#include "engine/render/RenderAssets.hpp"
-#include "engine/render/RenderSystem.hpp"
 #include "engine/render/Window.hpp"
-#include "engine/services/AdCard.hpp"
-#include "engine/services/Application.hpp"
-#include "engine/services/TestAdService.hpp"
-#include "engine/ui/UiRenderer.hpp"
-#include "engine/ui/UiSystem.hpp"
 
 namespace {
 
@@ -41,24 +31,11 @@ public:
         app::registerAllComponents(registry_);
         content_ = std::make_unique<engine::ContentLibrary>(contentDir_, registry_, log_);
         world_ = std::make_unique<engine::World>(registry_, prefs_, log_, 7);
-        engine::World& w = *world_;
-        auto& input = w.addSystem(std::make_unique<engine::Input>(
-            w, engine::InputSettings::load(contentDir_ + "/settings.json")));
-        auto& ads = w.addSystem(std::make_unique<engine::TestAdService>());
-        w.addSystem(std::make_unique<engine::UiSystem>(input));
-        w.addSystem(std::make_unique<engine::Physics2D>());
-        w.addSystem(std::make_unique<engine::AudioSystem>(log_, true));
-        w.addSystem(std::make_unique<engine::Application>(log_, false));
-        w.addSystem(std::make_unique<engine::RenderAssets>(
-            contentDir_, [this](const std::string& name) { return content_->sprite(name); }));
-        auto& render = w.addSystem(std::make_unique<engine::RenderSystem>(*window_));
-        render.addOverlay([](engine::World& world, engine::RenderSystem& r) {
-            engine::UiRenderer::draw(world, r);
-        });
-        render.addOverlay(
-            [&ads](engine::World&, engine::RenderSystem& r) { engine::AdCard::draw(ads, r); });
-        w.setSceneResolver(content_->makeResolver());
-        loaded_ = w.loadSceneNow(6);
+        app::PlatformSetup setup = app::PlatformSetup::fromSettings(
+            contentDir_, app::readSettings(contentDir_, log_));
+        setup.window = window_.get();
+        app::addPlatformSystems(*world_, *content_, std::move(setup));
+        loaded_ = world_->loadSceneNow(6);
         // Sprites and labels are rasterised once, in the first frames.
         for (int i = 0; i < 10; ++i) frame();
     }

@@ -35,20 +35,20 @@ AudioClip::AudioClip(std::string name, int channels, std::vector<float> samples)
 }
 
 AudioClip AudioClip::loadWav(const std::string& path) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec source{};
     Uint8* raw = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV(path.c_str(), &spec, &raw, &length) == nullptr) {
+    if (SDL_LoadWAV(path.c_str(), &source, &raw, &length) == nullptr) {
         throw wavError(path, std::string("cannot load WAV: ") + SDL_GetError());
     }
     const std::unique_ptr<Uint8, WavBufferDeleter> buffer(raw);
-    if (spec.channels == 0) throw wavError(path, "WAV has no channels");
+    if (source.channels == 0) throw wavError(path, "WAV has no channels");
 
-    const int channels = spec.channels >= 2 ? 2 : 1;
+    const int channels = source.channels >= 2 ? 2 : 1;
     // SDL_AudioCVT converts the whole buffer at once; this SDL's audio stream keeps the last few
     // hundred resampled frames back even after a flush.
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS,
+    if (SDL_BuildAudioCVT(&cvt, source.format, source.channels, source.freq, AUDIO_F32SYS,
                           Uint8(channels), kSampleRate) < 0) {
         throw wavError(path, std::string("cannot convert WAV: ") + SDL_GetError());
     }

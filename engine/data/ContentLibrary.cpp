@@ -85,7 +85,7 @@ std::unique_ptr<PreparedScene> ContentLibrary::prepare(const std::filesystem::pa
                                                        ValidationReport& report) {
     const ContentSources sources{registry_, templates_, clips_, sprites_};
     std::set<std::string> usedTemplates;
-    std::vector<std::unique_ptr<SpecNode>> roots;
+    std::vector<std::unique_ptr<ObjectNode>> roots;
     SceneComposer composer(sources, root_, report, usedTemplates);
     const bool read = composer.compose(file, roots);
     ReferenceChecker checker(sources, report, usedTemplates);

@@ -1,4 +1,4 @@
-#include "engine/data/SpecParser.hpp"
+#include "engine/data/NodeParser.hpp"
 
 #include "engine/data/ReferenceText.hpp"
 #include "engine/data/TemplateCatalog.hpp"
@@ -50,14 +50,14 @@ constexpr const char* kPlacementKeys =
 
 }  // namespace
 
-SpecParser::SpecParser(const ContentSources& sources, ValidationReport& report, std::string file,
+NodeParser::NodeParser(const ContentSources& sources, ValidationReport& report, std::string file,
                        std::set<std::string>& usedTemplates)
     : sources_(sources),
       report_(report),
       file_(std::make_shared<const std::string>(std::move(file))),
       usedTemplates_(usedTemplates) {}
 
-std::string SpecParser::shapeProblem(const FieldInfo& field, const nlohmann::json& value) {
+std::string NodeParser::shapeProblem(const FieldInfo& field, const nlohmann::json& value) {
     if (!field.isList) return elementProblem(field, value);
     if (!value.is_array())
         return "expected a list of " + std::string(fieldKindName(field.kind)) + ", got " +
@@ -69,14 +69,14 @@ std::string SpecParser::shapeProblem(const FieldInfo& field, const nlohmann::jso
     return "";
 }
 
-void SpecParser::error(const SpecNode* node, std::string component, std::string field,
+void NodeParser::error(const ObjectNode* node, std::string component, std::string field,
                        std::string message) {
     report_.error({*file_, node ? node->path() : "", std::move(component), std::move(field),
                    std::move(message), 0, 0});
 }
 
-void SpecParser::objects(nlohmann::json& list, SpecNode* parent,
-                         std::vector<std::unique_ptr<SpecNode>>& into, const std::string& where) {
+void NodeParser::objects(nlohmann::json& list, ObjectNode* parent,
+                         std::vector<std::unique_ptr<ObjectNode>>& into, const std::string& where) {
     if (!list.is_array()) {
         error(parent, "", where, "expected a list of objects, got " + shown(list));
         return;
@@ -97,39 +97,39 @@ void SpecParser::objects(nlohmann::json& list, SpecNode* parent,
     --depth_;
 }
 
-std::unique_ptr<SpecNode> SpecParser::object(nlohmann::json& spec, SpecNode* parent,
+std::unique_ptr<ObjectNode> NodeParser::object(nlohmann::json& description, ObjectNode* parent,
                                              const std::string& where) {
-    if (!spec.is_object()) {
-        error(parent, "", where, "expected an object {\"name\": ...}, got " + shown(spec));
+    if (!description.is_object()) {
+        error(parent, "", where, "expected an object {\"name\": ...}, got " + shown(description));
         return nullptr;
     }
-    if (spec.contains("template")) return placement(spec, parent, where);
-    auto node = std::make_unique<SpecNode>();
+    if (description.contains("template")) return placement(description, parent, where);
+    auto node = std::make_unique<ObjectNode>();
     node->parent = parent;
-    const auto name = spec.find("name");
-    const std::string bad = name == spec.end() ? "an object needs a \"name\"" : nameProblem(*name);
+    const auto name = description.find("name");
+    const std::string bad = name == description.end() ? "an object needs a \"name\"" : nameProblem(*name);
     if (!bad.empty()) {
         error(parent, "", where, bad);
         node->name = "(" + where + ")";
     } else {
         node->name = name->get<std::string>();
     }
-    for (const auto& [key, value] : spec.items()) {
+    for (const auto& [key, value] : description.items()) {
         if (key == "components" || key == "children" || key == "name") continue;
         if (property(*node, key, value) == Property::NotOne) {
             error(node.get(), "", "", "unknown key \"" + key + "\" (expected " + kObjectKeys + ")");
         }
     }
-    if (const auto list = spec.find("components"); list != spec.end()) components(*node, *list);
-    if (const auto list = spec.find("children"); list != spec.end()) {
+    if (const auto list = description.find("components"); list != description.end()) components(*node, *list);
+    if (const auto list = description.find("children"); list != description.end()) {
         objects(*list, node.get(), node->children, "children");
     }
     return node;
 }
 
-std::unique_ptr<SpecNode> SpecParser::placement(nlohmann::json& spec, SpecNode* parent,
+std::unique_ptr<ObjectNode> NodeParser::placement(nlohmann::json& description, ObjectNode* parent,
                                                 const std::string& where) {
-    const auto& reference = spec["template"];
+    const auto& reference = description["template"];
     if (!reference.is_string() || reference.get<std::string>().size() < 2 ||
         reference.get<std::string>()[0] != '@') {
         error(parent, "", where,
@@ -145,10 +145,10 @@ std::unique_ptr<SpecNode> SpecParser::placement(nlohmann::json& spec, SpecNode* 
         return nullptr;
     }
     auto node = prototype->root->clone(parent);
-    if (const auto list = spec.find("overrides"); list != spec.end()) {
+    if (const auto list = description.find("overrides"); list != description.end()) {
         overrides(*list, {node.get()}, "template @" + name);
     }
-    for (const auto& [key, value] : spec.items()) {
+    for (const auto& [key, value] : description.items()) {
         if (key == "template" || key == "overrides" || key == "components" || key == "children") {
             continue;
         }
@@ -158,14 +158,14 @@ std::unique_ptr<SpecNode> SpecParser::placement(nlohmann::json& spec, SpecNode* 
                       kPlacementKeys + ")");
         }
     }
-    if (const auto list = spec.find("components"); list != spec.end()) components(*node, *list);
-    if (const auto list = spec.find("children"); list != spec.end()) {
+    if (const auto list = description.find("components"); list != description.end()) components(*node, *list);
+    if (const auto list = description.find("children"); list != description.end()) {
         objects(*list, node.get(), node->children, "children");
     }
     return node;
 }
 
-SpecParser::Property SpecParser::property(SpecNode& node, const std::string& key,
+NodeParser::Property NodeParser::property(ObjectNode& node, const std::string& key,
                                           const nlohmann::json& value) {
     auto bad = [&](const std::string& message) {
         error(&node, "", key, message);
@@ -202,30 +202,30 @@ SpecParser::Property SpecParser::property(SpecNode& node, const std::string& key
     return Property::Set;
 }
 
-void SpecParser::components(SpecNode& node, nlohmann::json& list) {
+void NodeParser::components(ObjectNode& node, nlohmann::json& list) {
     if (!list.is_array()) {
         error(&node, "", "components", "expected a list of components, got " + shown(list));
         return;
     }
     for (std::size_t i = 0; i < list.size(); ++i) {
-        auto& spec = list[i];
+        auto& description = list[i];
         const std::string where = "components[" + std::to_string(i) + "]";
-        if (!spec.is_object() || !spec.contains("type") || !spec["type"].is_string()) {
+        if (!description.is_object() || !description.contains("type") || !description["type"].is_string()) {
             error(&node, "", where, "expected {\"type\": \"Class\", \"fields\": {...}}");
             continue;
         }
-        const std::string type = spec["type"].get<std::string>();
+        const std::string type = description["type"].get<std::string>();
         const ClassInfo* info = sources_.registry.find(type);
         if (info == nullptr) {
             error(&node, type, "", "unknown component class \"" + type + "\"");
             continue;
         }
-        SpecNode::Component component;
+        ObjectNode::Component component;
         component.info = info;
         component.file = file_;
         node.components.push_back(std::move(component));
         const std::size_t index = node.components.size() - 1;
-        for (const auto& [key, value] : spec.items()) {
+        for (const auto& [key, value] : description.items()) {
             if (key == "type" || key == "fields") continue;
             if (key == "enabled" && value.is_boolean()) {
                 node.components[index].enabled = value.get<bool>();
@@ -238,19 +238,19 @@ void SpecParser::components(SpecNode& node, nlohmann::json& list) {
                     "unknown key \"" + key + "\" in a component (expected type, enabled, fields)");
             }
         }
-        if (const auto values = spec.find("fields"); values != spec.end()) {
+        if (const auto values = description.find("fields"); values != description.end()) {
             fields(node, index, *values);
         }
     }
 }
 
-void SpecParser::fields(SpecNode& node, std::size_t index, nlohmann::json& values) {
+void NodeParser::fields(ObjectNode& node, std::size_t index, nlohmann::json& values) {
     if (!values.is_object()) {
         error(&node, node.componentLabel(index), "fields",
               "expected {\"field\": value}, got " + shown(values));
         return;
     }
-    SpecNode::Component& component = node.components[index];
+    ObjectNode::Component& component = node.components[index];
     for (auto it = values.begin(); it != values.end(); ++it) {
         const std::string& name = it.key();
         nlohmann::json& value = it.value();
@@ -270,7 +270,7 @@ void SpecParser::fields(SpecNode& node, std::size_t index, nlohmann::json& value
     }
 }
 
-void SpecParser::overrides(nlohmann::json& overrides, const std::vector<SpecNode*>& roots,
+void NodeParser::overrides(nlohmann::json& overrides, const std::vector<ObjectNode*>& roots,
                            const std::string& owner) {
     if (!overrides.is_object()) {
         error(nullptr, "", "overrides",
@@ -278,7 +278,7 @@ void SpecParser::overrides(nlohmann::json& overrides, const std::vector<SpecNode
         return;
     }
     struct Target {
-        SpecNode* node;
+        ObjectNode* node;
         int component;
         nlohmann::json* values;
     };
@@ -295,7 +295,7 @@ void SpecParser::overrides(nlohmann::json& overrides, const std::vector<SpecNode
         }
         bool ambiguous = false;
         std::string missing;
-        SpecNode* node = SpecNode::find(roots, reference->path, ambiguous, missing);
+        ObjectNode* node = ObjectNode::find(roots, reference->path, ambiguous, missing);
         if (node == nullptr) {
             report_.error({*file_, reference->path, reference->className, "",
                            "override path not found in " + owner + " (no \"" + missing + "\")", 0,

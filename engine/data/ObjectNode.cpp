@@ -1,4 +1,4 @@
-#include "engine/data/SpecNode.hpp"
+#include "engine/data/ObjectNode.hpp"
 
 #include <unordered_map>
 
@@ -6,28 +6,28 @@
 
 namespace engine {
 
-const SpecNode::Target* SpecNode::Value::target(std::string_view text) const {
+const ObjectNode::Target* ObjectNode::Value::target(std::string_view text) const {
     for (const auto& [written, found] : targets) {
         if (written == text) return &found;
     }
     return nullptr;
 }
 
-SpecNode::Value* SpecNode::Component::value(std::string_view fieldName) {
+ObjectNode::Value* ObjectNode::Component::value(std::string_view fieldName) {
     for (auto& v : values) {
         if (v.field->name == fieldName) return &v;
     }
     return nullptr;
 }
 
-const SpecNode::Value* SpecNode::Component::value(std::string_view fieldName) const {
+const ObjectNode::Value* ObjectNode::Component::value(std::string_view fieldName) const {
     for (const auto& v : values) {
         if (v.field->name == fieldName) return &v;
     }
     return nullptr;
 }
 
-void SpecNode::Component::set(Value v) {
+void ObjectNode::Component::set(Value v) {
     if (Value* existing = value(v.field->name)) {
         *existing = std::move(v);
     } else {
@@ -35,23 +35,23 @@ void SpecNode::Component::set(Value v) {
     }
 }
 
-bool SpecNode::Component::isA(const ClassInfo& wanted) const {
+bool ObjectNode::Component::isA(const ClassInfo& wanted) const {
     if (info == &wanted) return true;
     return info != nullptr && info->sample && wanted.isInstance && wanted.isInstance(*info->sample);
 }
 
-std::string SpecNode::path() const {
+std::string ObjectNode::path() const {
     std::string out = name;
-    for (const SpecNode* p = parent; p != nullptr; p = p->parent) out = p->name + "/" + out;
+    for (const ObjectNode* p = parent; p != nullptr; p = p->parent) out = p->name + "/" + out;
     return out;
 }
 
-const SpecNode* SpecNode::find(std::string_view rest, bool& ambiguous, std::string& missing) const {
-    const SpecNode* current = this;
+const ObjectNode* ObjectNode::find(std::string_view rest, bool& ambiguous, std::string& missing) const {
+    const ObjectNode* current = this;
     while (!rest.empty()) {
         const auto slash = rest.find('/');
         const std::string_view step = rest.substr(0, slash);
-        const SpecNode* next = nullptr;
+        const ObjectNode* next = nullptr;
         for (const auto& child : current->children) {
             if (child->name != step) continue;
             if (next != nullptr) {
@@ -70,12 +70,12 @@ const SpecNode* SpecNode::find(std::string_view rest, bool& ambiguous, std::stri
     return current;
 }
 
-SpecNode* SpecNode::find(const std::vector<SpecNode*>& roots, std::string_view path,
+ObjectNode* ObjectNode::find(const std::vector<ObjectNode*>& roots, std::string_view path,
                          bool& ambiguous, std::string& missing) {
     const auto slash = path.find('/');
     const std::string_view first = path.substr(0, slash);
-    SpecNode* root = nullptr;
-    for (SpecNode* candidate : roots) {
+    ObjectNode* root = nullptr;
+    for (ObjectNode* candidate : roots) {
         if (candidate->name != first) continue;
         if (root != nullptr) {
             ambiguous = true;
@@ -91,7 +91,7 @@ SpecNode* SpecNode::find(const std::vector<SpecNode*>& roots, std::string_view p
     return root->find(path.substr(slash + 1), ambiguous, missing);
 }
 
-std::string SpecNode::componentLabel(std::size_t index) const {
+std::string ObjectNode::componentLabel(std::size_t index) const {
     const ClassInfo* info = components[index].info;
     std::size_t same = 0;
     std::size_t total = 0;
@@ -106,10 +106,10 @@ std::string SpecNode::componentLabel(std::size_t index) const {
 
 namespace {
 
-using CopyMap = std::unordered_map<const SpecNode*, const SpecNode*>;
+using CopyMap = std::unordered_map<const ObjectNode*, const ObjectNode*>;
 
-std::unique_ptr<SpecNode> copyTree(const SpecNode& original, SpecNode* parent, CopyMap& map) {
-    auto copy = std::make_unique<SpecNode>();
+std::unique_ptr<ObjectNode> copyTree(const ObjectNode& original, ObjectNode* parent, CopyMap& map) {
+    auto copy = std::make_unique<ObjectNode>();
     copy->name = original.name;
     copy->tag = original.tag;
     copy->layer = original.layer;
@@ -129,10 +129,10 @@ std::unique_ptr<SpecNode> copyTree(const SpecNode& original, SpecNode* parent, C
 
 }  // namespace
 
-std::unique_ptr<SpecNode> SpecNode::clone(SpecNode* newParent) const {
+std::unique_ptr<ObjectNode> ObjectNode::clone(ObjectNode* newParent) const {
     CopyMap map;
     auto copy = copyTree(*this, newParent, map);
-    copy->forEach([&](SpecNode& node) {
+    copy->forEach([&](ObjectNode& node) {
         for (auto& component : node.components) {
             for (auto& value : component.values) {
                 for (auto& [text, target] : value.targets) {

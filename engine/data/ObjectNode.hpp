@@ -21,10 +21,10 @@ struct Sprite;
 // its properties, its components with their field values, and its children. References in the
 // values are resolved to other nodes while the content is checked, so a copy of a template tree
 // keeps pointing at its own parts however the copy is renamed.
-struct SpecNode {
+struct ObjectNode {
     // What one reference text in a value stands for.
     struct Target {
-        const SpecNode* node = nullptr;
+        const ObjectNode* node = nullptr;
         int component = -1;        // index into node->components, -1 for the object itself
         std::string templateName;  // for template fields
         std::shared_ptr<const AudioClip> clip;
@@ -66,9 +66,9 @@ struct SpecNode {
     Vec2 position;
     float rotation = 0.0f;
     Vec2 scale{1.0f, 1.0f};
-    SpecNode* parent = nullptr;
+    ObjectNode* parent = nullptr;
     std::vector<Component> components;
-    std::vector<std::unique_ptr<SpecNode>> children;
+    std::vector<std::unique_ptr<ObjectNode>> children;
     // The object made from this node by the build in progress. PreparedScene::build sets it
     // for every node the scene uses before reading any, so a pointer left by an earlier build
     // is never followed.
@@ -78,17 +78,17 @@ struct SpecNode {
     // The first descendant along a slash path of names ("Arm/Hand"), as the world's look-ups
     // find it. `ambiguous` is set when a step had several children of that name; `missing`
     // names the step that found nothing.
-    const SpecNode* find(std::string_view path, bool& ambiguous, std::string& missing) const;
-    SpecNode* find(std::string_view path, bool& ambiguous, std::string& missing) {
-        return const_cast<SpecNode*>(std::as_const(*this).find(path, ambiguous, missing));
+    const ObjectNode* find(std::string_view path, bool& ambiguous, std::string& missing) const;
+    ObjectNode* find(std::string_view path, bool& ambiguous, std::string& missing) {
+        return const_cast<ObjectNode*>(std::as_const(*this).find(path, ambiguous, missing));
     }
     // The same from a list of roots, the first step naming a root.
-    static SpecNode* find(const std::vector<SpecNode*>& roots, std::string_view path,
+    static ObjectNode* find(const std::vector<ObjectNode*>& roots, std::string_view path,
                           bool& ambiguous, std::string& missing);
     // "Text", or "AudioSource[1]" for the second AudioSource of the node.
     std::string componentLabel(std::size_t index) const;
     // A deep copy under `parent`; targets inside the copied tree point at the copies.
-    std::unique_ptr<SpecNode> clone(SpecNode* parent) const;
+    std::unique_ptr<ObjectNode> clone(ObjectNode* parent) const;
 
     // Visits this node and its descendants depth-first in order.
     template <class Visit>
@@ -99,7 +99,7 @@ struct SpecNode {
     template <class Visit>
     void forEach(Visit&& visit) const {
         visit(*this);
-        for (const auto& child : children) static_cast<const SpecNode&>(*child).forEach(visit);
+        for (const auto& child : children) static_cast<const ObjectNode&>(*child).forEach(visit);
     }
 };
 

@@ -11,15 +11,15 @@ class BuiltTargets final : public ValueResolver {
 public:
     explicit BuiltTargets(World& world) : world_(world) {}
 
-    void use(const SpecNode::Value& value) { value_ = &value; }
+    void use(const ObjectNode::Value& value) { value_ = &value; }
 
     Object* object(const std::string& path) override {
-        const SpecNode::Target* target = value_->target(path);
+        const ObjectNode::Target* target = value_->target(path);
         return target && target->node ? target->node->made : nullptr;
     }
     Component* component(const std::string& reference,
                          const std::function<bool(const Component&)>&) override {
-        const SpecNode::Target* target = value_->target(reference);
+        const ObjectNode::Target* target = value_->target(reference);
         Object* owner = target && target->node ? target->node->made : nullptr;
         if (owner == nullptr || target->component < 0) return nullptr;
         const auto& list = owner->components();
@@ -28,21 +28,21 @@ public:
     }
     Object* templateObject(const std::string& name) override { return world_.findTemplate(name); }
     std::shared_ptr<const AudioClip> audioClip(const std::string& name) override {
-        const SpecNode::Target* target = value_->target(name);
+        const ObjectNode::Target* target = value_->target(name);
         return target ? target->clip : nullptr;
     }
     std::shared_ptr<const Sprite> sprite(const std::string& name) override {
-        const SpecNode::Target* target = value_->target(name);
+        const ObjectNode::Target* target = value_->target(name);
         return target ? target->sprite : nullptr;
     }
 
 private:
     World& world_;
-    const SpecNode::Value* value_ = nullptr;
+    const ObjectNode::Value* value_ = nullptr;
 };
 
 // Pairs the nodes of a template with the objects of the same template already in the world.
-void matchExisting(const SpecNode& node, Object* object) {
+void matchExisting(const ObjectNode& node, Object* object) {
     node.made = object;
     const std::size_t count = object ? object->transform().childCount() : 0;
     for (std::size_t i = 0; i < node.children.size(); ++i) {
@@ -54,33 +54,33 @@ void matchExisting(const SpecNode& node, Object* object) {
 
 }  // namespace
 
-PreparedScene::PreparedScene(std::string file, std::vector<std::unique_ptr<SpecNode>> roots,
-                             std::vector<std::shared_ptr<const TemplateSpec>> templates)
+PreparedScene::PreparedScene(std::string file, std::vector<std::unique_ptr<ObjectNode>> roots,
+                             std::vector<std::shared_ptr<const TemplateNode>> templates)
     : file_(std::move(file)), roots_(std::move(roots)), templates_(std::move(templates)) {}
 
 std::size_t PreparedScene::objectCount() const {
     std::size_t count = 0;
-    for (const auto& root : roots_) root->forEach([&](const SpecNode&) { ++count; });
+    for (const auto& root : roots_) root->forEach([&](const ObjectNode&) { ++count; });
     return count;
 }
 
 void PreparedScene::build(World& world) {
-    std::vector<const SpecNode*> freshTemplates;
-    for (const auto& spec : templates_) {
-        if (Object* existing = world.findTemplate(spec->name)) {
-            matchExisting(*spec->root, existing);
+    std::vector<const ObjectNode*> freshTemplates;
+    for (const auto& description : templates_) {
+        if (Object* existing = world.findTemplate(description->name)) {
+            matchExisting(*description->root, existing);
             continue;
         }
-        create(world, *spec->root, world.createTemplate(spec->root->name));
-        freshTemplates.push_back(spec->root.get());
+        create(world, *description->root, world.createTemplate(description->root->name));
+        freshTemplates.push_back(description->root.get());
     }
     for (const auto& root : roots_) create(world, *root, world.createObject(root->name));
     // Every object exists before any field is set, so references may point forwards.
-    for (const SpecNode* root : freshTemplates) assign(world, *root);
+    for (const ObjectNode* root : freshTemplates) assign(world, *root);
     for (const auto& root : roots_) assign(world, *root);
 }
 
-void PreparedScene::create(World& world, const SpecNode& node, Object& object) const {
+void PreparedScene::create(World& world, const ObjectNode& node, Object& object) const {
     node.made = &object;
     object.setTag(node.tag);
     object.setLayer(node.layer);
@@ -89,9 +89,9 @@ void PreparedScene::create(World& world, const SpecNode& node, Object& object) c
     transform.setLocalPosition(node.position);
     transform.setLocalRotation(node.rotation);
     transform.setLocalScale(node.scale);
-    for (const auto& spec : node.components) {
-        auto component = world.registry().create(*spec.info);
-        component->setEnabled(spec.enabled);
+    for (const auto& description : node.components) {
+        auto component = world.registry().create(*description.info);
+        component->setEnabled(description.enabled);
         object.attach(std::move(component));
     }
     for (const auto& child : node.children) {
@@ -99,7 +99,7 @@ void PreparedScene::create(World& world, const SpecNode& node, Object& object) c
     }
 }
 
-void PreparedScene::assign(World& world, const SpecNode& node) const {
+void PreparedScene::assign(World& world, const ObjectNode& node) const {
     if (node.made == nullptr) return;
     Object& object = *node.made;
     BuiltTargets targets(world);

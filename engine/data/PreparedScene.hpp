@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/World.hpp"
-#include "engine/data/SpecNode.hpp"
-#include "engine/data/TemplateSpec.hpp"
+#include "engine/data/ObjectNode.hpp"
+#include "engine/data/TemplateNode.hpp"
 
 namespace engine {
 
@@ -16,8 +16,8 @@ namespace engine {
 // kept across scene loads, so template handles held by static fields stay good.
 class PreparedScene : public SceneBuilder {
 public:
-    PreparedScene(std::string file, std::vector<std::unique_ptr<SpecNode>> roots,
-                  std::vector<std::shared_ptr<const TemplateSpec>> templates);
+    PreparedScene(std::string file, std::vector<std::unique_ptr<ObjectNode>> roots,
+                  std::vector<std::shared_ptr<const TemplateNode>> templates);
 
     void build(World& world) override;
 
@@ -25,12 +25,12 @@ public:
     std::size_t objectCount() const;
 
 private:
-    void create(World& world, const SpecNode& node, Object& object) const;
-    void assign(World& world, const SpecNode& node) const;
+    void create(World& world, const ObjectNode& node, Object& object) const;
+    void assign(World& world, const ObjectNode& node) const;
 
     std::string file_;
-    std::vector<std::unique_ptr<SpecNode>> roots_;
-    std::vector<std::shared_ptr<const TemplateSpec>> templates_;
+    std::vector<std::unique_ptr<ObjectNode>> roots_;
+    std::vector<std::shared_ptr<const TemplateNode>> templates_;
 };
 
 }  // namespace engine

@@ -37,7 +37,7 @@ ReferenceChecker::ReferenceChecker(const ContentSources& sources, ValidationRepo
                                    std::set<std::string>& usedTemplates)
     : sources_(sources), report_(report), usedTemplates_(usedTemplates) {}
 
-void ReferenceChecker::checkScene(std::vector<std::unique_ptr<SpecNode>>& roots) {
+void ReferenceChecker::checkScene(std::vector<std::unique_ptr<ObjectNode>>& roots) {
     templateRoot_ = nullptr;
     roots_.clear();
     for (const auto& root : roots) {
@@ -47,25 +47,25 @@ void ReferenceChecker::checkScene(std::vector<std::unique_ptr<SpecNode>>& roots)
     for (auto& root : roots) checkNode(*root);
 }
 
-void ReferenceChecker::checkTemplate(SpecNode& root) {
+void ReferenceChecker::checkTemplate(ObjectNode& root) {
     templateRoot_ = &root;
     roots_.clear();
     checkNode(root);
 }
 
-void ReferenceChecker::checkNode(SpecNode& node) {
+void ReferenceChecker::checkNode(ObjectNode& node) {
     for (std::size_t i = 0; i < node.components.size(); ++i) checkComponent(node, i);
     for (auto& child : node.children) checkNode(*child);
 }
 
-void ReferenceChecker::checkComponent(SpecNode& node, std::size_t index) {
-    SpecNode::Component& component = node.components[index];
+void ReferenceChecker::checkComponent(ObjectNode& node, std::size_t index) {
+    ObjectNode::Component& component = node.components[index];
     for (auto& value : component.values) checkValue(node, index, value);
     if (component.checked) return;
     component.checked = true;
     for (const FieldInfo& field : component.info->fields) {
         if (!field.required) continue;
-        const SpecNode::Value* value = component.value(field.name);
+        const ObjectNode::Value* value = component.value(field.name);
         if (value == nullptr || isEmptyValue(value->json)) {
             report_.error({*component.file, node.path(), node.componentLabel(index), field.name,
                            "required field left empty", 0, 0});
@@ -73,7 +73,7 @@ void ReferenceChecker::checkComponent(SpecNode& node, std::size_t index) {
     }
 }
 
-void ReferenceChecker::checkValue(SpecNode& node, std::size_t component, SpecNode::Value& value) {
+void ReferenceChecker::checkValue(ObjectNode& node, std::size_t component, ObjectNode::Value& value) {
     if (value.resolved) return;
     value.resolved = true;
     const FieldInfo& field = *value.field;
@@ -109,7 +109,7 @@ void ReferenceChecker::checkValue(SpecNode& node, std::size_t component, SpecNod
     }
 }
 
-std::optional<SpecNode::Target> ReferenceChecker::resolve(const FieldInfo& field,
+std::optional<ObjectNode::Target> ReferenceChecker::resolve(const FieldInfo& field,
                                                           const std::string& text, std::string& key,
                                                           std::string& why) {
     key = text;
@@ -127,18 +127,18 @@ std::optional<SpecNode::Target> ReferenceChecker::resolve(const FieldInfo& field
                 why = "unknown template " + text;
                 return std::nullopt;
             }
-            SpecNode::Target target;
+            ObjectNode::Target target;
             target.templateName = key;
             return target;
         }
         case FieldKind::AudioClip: {
-            SpecNode::Target target;
+            ObjectNode::Target target;
             target.clip = sources_.clips.get(text, why);
             if (!target.clip) return std::nullopt;
             return target;
         }
         case FieldKind::Sprite: {
-            SpecNode::Target target;
+            ObjectNode::Target target;
             target.sprite = sources_.sprites.find(text);
             if (!target.sprite) {
                 missedSprite_ = true;
@@ -155,7 +155,7 @@ std::optional<SpecNode::Target> ReferenceChecker::resolve(const FieldInfo& field
     return std::nullopt;
 }
 
-std::optional<SpecNode::Target> ReferenceChecker::objectTarget(const std::string& text,
+std::optional<ObjectNode::Target> ReferenceChecker::objectTarget(const std::string& text,
                                                                std::string& why) {
     std::string bad;
     const auto reference = ReferenceText::parse(text, &bad);
@@ -163,14 +163,14 @@ std::optional<SpecNode::Target> ReferenceChecker::objectTarget(const std::string
         why = "\"" + text + "\" is not an object path" + (bad.empty() ? "" : ": " + bad);
         return std::nullopt;
     }
-    const SpecNode* node = findPath(reference->path, why);
+    const ObjectNode* node = findPath(reference->path, why);
     if (node == nullptr) return std::nullopt;
-    SpecNode::Target target;
+    ObjectNode::Target target;
     target.node = node;
     return target;
 }
 
-std::optional<SpecNode::Target> ReferenceChecker::componentTarget(const std::string& text,
+std::optional<ObjectNode::Target> ReferenceChecker::componentTarget(const std::string& text,
                                                                   const FieldInfo* field,
                                                                   std::string& why) {
     std::string bad;
@@ -179,13 +179,13 @@ std::optional<SpecNode::Target> ReferenceChecker::componentTarget(const std::str
         why = "reference \"" + text + "\": " + bad;
         return std::nullopt;
     }
-    const SpecNode* node = findPath(reference->path, why);
+    const ObjectNode* node = findPath(reference->path, why);
     if (node == nullptr) return std::nullopt;
     const auto accepts = [&](const ClassInfo& info) {
         return field == nullptr || !field->acceptsComponent || !info.sample ||
                field->acceptsComponent(*info.sample);
     };
-    SpecNode::Target target;
+    ObjectNode::Target target;
     target.node = node;
     if (!reference->hasComponent()) {
         for (std::size_t i = 0; i < node->components.size(); ++i) {
@@ -225,7 +225,7 @@ std::optional<SpecNode::Target> ReferenceChecker::componentTarget(const std::str
     return target;
 }
 
-std::optional<SpecNode::Target> ReferenceChecker::bindingTarget(const FieldInfo& field,
+std::optional<ObjectNode::Target> ReferenceChecker::bindingTarget(const FieldInfo& field,
                                                                 const std::string& text,
                                                                 std::string& key,
                                                                 std::string& why) {
@@ -249,17 +249,17 @@ std::optional<SpecNode::Target> ReferenceChecker::bindingTarget(const FieldInfo&
     return target;
 }
 
-const SpecNode* ReferenceChecker::findPath(const std::string& path, std::string& why) {
+const ObjectNode* ReferenceChecker::findPath(const std::string& path, std::string& why) {
     bool ambiguous = false;
     std::string missing;
-    const SpecNode* found = nullptr;
+    const ObjectNode* found = nullptr;
     const auto slash = path.find('/');
     const std::string first = path.substr(0, slash);
     const std::string rest = slash == std::string::npos ? "" : path.substr(slash + 1);
     if (first.front() == '@') {
         const std::string name = first.substr(1);
         usedTemplates_.insert(name);
-        const SpecNode* root = sources_.templates.tree(name, why);
+        const ObjectNode* root = sources_.templates.tree(name, why);
         if (root == nullptr) return nullptr;
         found = rest.empty() ? root : root->find(rest, ambiguous, missing);
         if (found == nullptr) why = notFound(path, "@" + missing);

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/data/ContentSources.hpp"
-#include "engine/data/SpecNode.hpp"
+#include "engine/data/ObjectNode.hpp"
 #include "engine/data/ValidationReport.hpp"
 
 namespace engine {
@@ -25,32 +25,32 @@ public:
     ReferenceChecker(const ContentSources& sources, ValidationReport& report,
                      std::set<std::string>& usedTemplates);
 
-    void checkScene(std::vector<std::unique_ptr<SpecNode>>& roots);
-    void checkTemplate(SpecNode& root);
+    void checkScene(std::vector<std::unique_ptr<ObjectNode>>& roots);
+    void checkTemplate(ObjectNode& root);
     // Whether a sprite name was looked for and not found (the sprite list's own problems may
     // explain why).
     bool missedSprite() const { return missedSprite_; }
 
 private:
-    void checkNode(SpecNode& node);
-    void checkComponent(SpecNode& node, std::size_t index);
-    void checkValue(SpecNode& node, std::size_t component, SpecNode::Value& value);
-    std::optional<SpecNode::Target> resolve(const FieldInfo& field, const std::string& text,
+    void checkNode(ObjectNode& node);
+    void checkComponent(ObjectNode& node, std::size_t index);
+    void checkValue(ObjectNode& node, std::size_t component, ObjectNode::Value& value);
+    std::optional<ObjectNode::Target> resolve(const FieldInfo& field, const std::string& text,
                                             std::string& key, std::string& why);
-    std::optional<SpecNode::Target> objectTarget(const std::string& text, std::string& why);
-    std::optional<SpecNode::Target> componentTarget(const std::string& text, const FieldInfo* field,
+    std::optional<ObjectNode::Target> objectTarget(const std::string& text, std::string& why);
+    std::optional<ObjectNode::Target> componentTarget(const std::string& text, const FieldInfo* field,
                                                     std::string& why);
-    std::optional<SpecNode::Target> bindingTarget(const FieldInfo& field, const std::string& text,
+    std::optional<ObjectNode::Target> bindingTarget(const FieldInfo& field, const std::string& text,
                                                   std::string& key, std::string& why);
-    const SpecNode* findPath(const std::string& path, std::string& why);
+    const ObjectNode* findPath(const std::string& path, std::string& why);
 
     const ContentSources& sources_;
     ValidationReport& report_;
     std::set<std::string>& usedTemplates_;
-    const SpecNode* templateRoot_ = nullptr;
+    const ObjectNode* templateRoot_ = nullptr;
     // First root of each name and how many roots share it.
-    std::unordered_map<std::string_view, std::pair<const SpecNode*, int>> roots_;
-    const SpecNode* current_ = nullptr;
+    std::unordered_map<std::string_view, std::pair<const ObjectNode*, int>> roots_;
+    const ObjectNode* current_ = nullptr;
     const std::string* currentFile_ = nullptr;
     std::string currentComponent_;
     std::string currentField_;

@@ -4,7 +4,7 @@
 
 #include "engine/data/ContentPath.hpp"
 #include "engine/data/JsonFile.hpp"
-#include "engine/data/SpecParser.hpp"
+#include "engine/data/NodeParser.hpp"
 
 namespace engine {
 
@@ -16,8 +16,8 @@ std::filesystem::path identity(const std::filesystem::path& file) {
     return failure ? file.lexically_normal() : canonical;
 }
 
-std::vector<SpecNode*> pointers(const std::vector<std::unique_ptr<SpecNode>>& nodes) {
-    std::vector<SpecNode*> out;
+std::vector<ObjectNode*> pointers(const std::vector<std::unique_ptr<ObjectNode>>& nodes) {
+    std::vector<ObjectNode*> out;
     out.reserve(nodes.size());
     for (const auto& node : nodes) out.push_back(node.get());
     return out;
@@ -38,7 +38,7 @@ std::string SceneComposer::display(const std::filesystem::path& file) const {
 }
 
 bool SceneComposer::compose(const std::filesystem::path& file,
-                            std::vector<std::unique_ptr<SpecNode>>& roots) {
+                            std::vector<std::unique_ptr<ObjectNode>>& roots) {
     const std::string name = display(file);
     if (!std::filesystem::is_regular_file(file)) {
         report_.error({name, "", "", "", "scene file missing", 0, 0});
@@ -48,7 +48,7 @@ bool SceneComposer::compose(const std::filesystem::path& file,
 }
 
 bool SceneComposer::composeFile(const std::filesystem::path& file, const std::string& displayName,
-                                std::vector<std::unique_ptr<SpecNode>>& roots) {
+                                std::vector<std::unique_ptr<ObjectNode>>& roots) {
     auto json = JsonFile::read(file, displayName, report_);
     if (!json) return false;
     if (!json->is_object()) {
@@ -57,7 +57,7 @@ bool SceneComposer::composeFile(const std::filesystem::path& file, const std::st
         return false;
     }
     stack_.push_back(identity(file));
-    SpecParser parser(sources_, report_, displayName, usedTemplates_);
+    NodeParser parser(sources_, report_, displayName, usedTemplates_);
     for (const auto& [key, value] : json->items()) {
         if (key != "objects" && key != "include") {
             report_.error({displayName, "", "", key,
@@ -84,7 +84,7 @@ bool SceneComposer::composeFile(const std::filesystem::path& file, const std::st
 void SceneComposer::include(nlohmann::json& entry, const std::string& where,
                             const std::filesystem::path& including,
                             const std::string& includingName,
-                            std::vector<std::unique_ptr<SpecNode>>& roots) {
+                            std::vector<std::unique_ptr<ObjectNode>>& roots) {
     auto fail = [&](const std::string& message) {
         report_.error({includingName, "", "", where, message, 0, 0});
     };
@@ -120,11 +120,11 @@ void SceneComposer::include(nlohmann::json& entry, const std::string& where,
         for (auto it = at; it != stack_.end(); ++it) chain += display(*it) + " -> ";
         return fail("include cycle: " + chain + display(file));
     }
-    std::vector<std::unique_ptr<SpecNode>> piece;
+    std::vector<std::unique_ptr<ObjectNode>> piece;
     const std::string pieceName = display(file);
     if (!composeFile(file, pieceName, piece)) return;
     if (overrides != nullptr) {
-        SpecParser parser(sources_, report_, includingName, usedTemplates_);
+        NodeParser parser(sources_, report_, includingName, usedTemplates_);
         parser.overrides(*overrides, pointers(piece), pieceName);
     }
     if (under == nullptr) {
@@ -136,8 +136,8 @@ void SceneComposer::include(nlohmann::json& entry, const std::string& where,
     }
     bool ambiguous = false;
     std::string missing;
-    SpecNode* parent =
-        SpecNode::find(pointers(roots), under->get<std::string>(), ambiguous, missing);
+    ObjectNode* parent =
+        ObjectNode::find(pointers(roots), under->get<std::string>(), ambiguous, missing);
     if (parent == nullptr) {
         return fail("\"under\": object \"" + under->get<std::string>() + "\" not found in " +
                     includingName);

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "engine/data/ContentSources.hpp"
-#include "engine/data/SpecNode.hpp"
+#include "engine/data/ObjectNode.hpp"
 #include "engine/data/ValidationReport.hpp"
 
 namespace engine {
 
-// Reads a scene file and the shared pieces it includes into one tree of SpecNodes:
+// Reads a scene file and the shared pieces it includes into one tree of ObjectNodes:
 //   {"objects": [...], "include": ["shared/a.json",
 //                                  {"include": "shared/b.json", "under": "Canvas",
 //                                   "overrides": {"PauseMenu/Title#Text": {"text": "Paused"}}}]}
@@ -25,14 +25,14 @@ public:
                   ValidationReport& report, std::set<std::string>& usedTemplates);
 
     // The scene's objects; false when the file itself could not be read as a scene.
-    bool compose(const std::filesystem::path& file, std::vector<std::unique_ptr<SpecNode>>& roots);
+    bool compose(const std::filesystem::path& file, std::vector<std::unique_ptr<ObjectNode>>& roots);
 
 private:
     bool composeFile(const std::filesystem::path& file, const std::string& displayName,
-                     std::vector<std::unique_ptr<SpecNode>>& roots);
+                     std::vector<std::unique_ptr<ObjectNode>>& roots);
     void include(nlohmann::json& entry, const std::string& where,
                  const std::filesystem::path& including, const std::string& includingName,
-                 std::vector<std::unique_ptr<SpecNode>>& roots);
+                 std::vector<std::unique_ptr<ObjectNode>>& roots);
     std::string display(const std::filesystem::path& file) const;
 
     const ContentSources& sources_;

@@ -6,7 +6,7 @@
 #include "engine/data/ContentSources.hpp"
 #include "engine/data/JsonFile.hpp"
 #include "engine/data/ReferenceChecker.hpp"
-#include "engine/data/SpecParser.hpp"
+#include "engine/data/NodeParser.hpp"
 
 namespace engine {
 
@@ -64,20 +64,20 @@ TemplateCatalog::Entry* TemplateCatalog::expand(const std::string& name, std::st
     }
     if (entry.state != State::Unread) return &entry;
     entry.state = State::Expanding;
-    auto spec = std::make_shared<TemplateSpec>();
-    spec->name = name;
-    spec->file = entry.file;
-    spec->report = entry.problems;
-    entry.spec = spec;
+    auto description = std::make_shared<TemplateNode>();
+    description->name = name;
+    description->file = entry.file;
+    description->report = entry.problems;
+    entry.description = description;
     if (entry.json) {
         const ContentSources sources{registry_, *this, clips_, sprites_};
-        SpecParser parser(sources, spec->report, entry.file, spec->uses);
-        spec->root = parser.object(*entry.json, nullptr, "template");
-        if (spec->root && spec->root->name != name) {
-            spec->report.error({entry.file, spec->root->name, "", "name",
+        NodeParser parser(sources, description->report, entry.file, description->uses);
+        description->root = parser.object(*entry.json, nullptr, "template");
+        if (description->root && description->root->name != name) {
+            description->report.error({entry.file, description->root->name, "", "name",
                                 "the root of template @" + name + " must be named \"" + name + "\"",
                                 0, 0});
-            spec->root.reset();
+            description->root.reset();
         }
     }
     entry.json.reset();
@@ -85,7 +85,7 @@ TemplateCatalog::Entry* TemplateCatalog::expand(const std::string& name, std::st
     return &entry;
 }
 
-std::shared_ptr<const TemplateSpec> TemplateCatalog::get(const std::string& name,
+std::shared_ptr<const TemplateNode> TemplateCatalog::get(const std::string& name,
                                                          std::string& why) {
     Entry* entry = expand(name, why);
     if (entry == nullptr) return nullptr;
@@ -95,27 +95,27 @@ std::shared_ptr<const TemplateSpec> TemplateCatalog::get(const std::string& name
     }
     if (entry->state == State::Expanded) {
         entry->state = State::Checking;
-        TemplateSpec& spec = *entry->spec;
-        if (spec.root) {
+        TemplateNode& description = *entry->description;
+        if (description.root) {
             const ContentSources sources{registry_, *this, clips_, sprites_};
-            ReferenceChecker checker(sources, spec.report, spec.uses);
-            checker.checkTemplate(*spec.root);
+            ReferenceChecker checker(sources, description.report, description.uses);
+            checker.checkTemplate(*description.root);
         }
         entry->state = State::Checked;
     }
-    return entry->spec;
+    return entry->description;
 }
 
-const SpecNode* TemplateCatalog::tree(const std::string& name, std::string& why) {
+const ObjectNode* TemplateCatalog::tree(const std::string& name, std::string& why) {
     Entry* entry = expand(name, why);
     if (entry == nullptr) return nullptr;
-    if (!entry->spec->root) why = "template @" + name + " could not be read";
-    return entry->spec->root.get();
+    if (!entry->description->root) why = "template @" + name + " could not be read";
+    return entry->description->root.get();
 }
 
-std::vector<std::shared_ptr<const TemplateSpec>> TemplateCatalog::closure(
+std::vector<std::shared_ptr<const TemplateNode>> TemplateCatalog::closure(
     const std::set<std::string>& names, ValidationReport& report) {
-    std::vector<std::shared_ptr<const TemplateSpec>> out;
+    std::vector<std::shared_ptr<const TemplateNode>> out;
     std::set<std::string> seen;
     std::vector<std::string> queue(names.begin(), names.end());
     while (!queue.empty()) {
@@ -123,11 +123,11 @@ std::vector<std::shared_ptr<const TemplateSpec>> TemplateCatalog::closure(
         queue.pop_back();
         if (!seen.insert(name).second || !has(name)) continue;
         std::string why;
-        const auto spec = get(name, why);
-        if (!spec) continue;
-        report.append(spec->report);
-        queue.insert(queue.end(), spec->uses.begin(), spec->uses.end());
-        if (spec->root) out.push_back(spec);
+        const auto description = get(name, why);
+        if (!description) continue;
+        report.append(description->report);
+        queue.insert(queue.end(), description->uses.begin(), description->uses.end());
+        if (description->root) out.push_back(description);
     }
     return out;
 }

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/data/TemplateSpec.hpp"
+#include "engine/data/TemplateNode.hpp"
 
 namespace engine {
 
@@ -32,13 +32,13 @@ public:
     // The checked template; nullptr with the reason when there is no such template or when
     // templates place copies of each other in a circle. A template with problems is returned
     // too (its report lists them).
-    std::shared_ptr<const TemplateSpec> get(const std::string& name, std::string& why);
+    std::shared_ptr<const TemplateNode> get(const std::string& name, std::string& why);
     // The template's objects as read, for references into it ("@Owl/Wing") while templates are
     // still being checked.
-    const SpecNode* tree(const std::string& name, std::string& why);
+    const ObjectNode* tree(const std::string& name, std::string& why);
     // The templates `names` use, directly or through each other, with their problems added to
     // `report` once each.
-    std::vector<std::shared_ptr<const TemplateSpec>> closure(const std::set<std::string>& names,
+    std::vector<std::shared_ptr<const TemplateNode>> closure(const std::set<std::string>& names,
                                                              ValidationReport& report);
 
 private:
@@ -48,7 +48,7 @@ private:
         std::optional<nlohmann::json> json;
         ValidationReport problems;
         State state = State::Unread;
-        std::shared_ptr<TemplateSpec> spec;
+        std::shared_ptr<TemplateNode> description;
     };
 
     void index(const std::filesystem::path& file, const std::string& displayName);

@@ -4,16 +4,16 @@
 #include <set>
 #include <string>
 
-#include "engine/data/SpecNode.hpp"
+#include "engine/data/ObjectNode.hpp"
 #include "engine/data/ValidationReport.hpp"
 
 namespace engine {
 
 // A template read and checked once, shared by every scene that uses it.
-struct TemplateSpec {
+struct TemplateNode {
     std::string name;
     std::string file;
-    std::unique_ptr<SpecNode> root;  // null when the file could not be read as an object tree
+    std::unique_ptr<ObjectNode> root;  // null when the file could not be read as an object tree
     ValidationReport report;
     std::set<std::string> uses;  // other templates its values or placements refer to
 };

@@ -5,13 +5,12 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "app/PlatformSystems.hpp"
 #include "app/Registration.hpp"
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/data/ContentLibrary.hpp"
 #include "engine/input/Input.hpp"
-#include "engine/input/InputSettings.hpp"
 #include "engine/physics/Physics2D.hpp"
-#include "engine/render/RenderAssets.hpp"
 #include "engine/services/Application.hpp"
 #include "engine/services/TestAdService.hpp"
 #include "engine/ui/Text.hpp"
@@ -24,17 +23,15 @@ GameWorld::GameWorld(std::uint64_t seed, std::string contentDir) {
     app::registerAllComponents(registry_);
     content_ = std::make_unique<engine::ContentLibrary>(contentDir, registry_, log_);
     world_ = std::make_unique<engine::World>(registry_, prefs_, log_, seed);
-    engine::World& w = *world_;
-    input_ = &w.addSystem(std::make_unique<engine::Input>(
-        w, engine::InputSettings::load(contentDir + "/settings.json")));
-    ads_ = &w.addSystem(std::make_unique<engine::TestAdService>());
-    ui_ = &w.addSystem(std::make_unique<engine::UiSystem>(*input_));
-    physics_ = &w.addSystem(std::make_unique<engine::Physics2D>());
-    audio_ = &w.addSystem(std::make_unique<engine::AudioSystem>(log_, true));
-    application_ = &w.addSystem(std::make_unique<engine::Application>(log_, false));
-    w.addSystem(std::make_unique<engine::RenderAssets>(
-        contentDir, [this](const std::string& name) { return content_->sprite(name); }));
-    w.setSceneResolver(content_->makeResolver());
+    const app::PlatformSystems systems = app::addPlatformSystems(
+        *world_, *content_,
+        app::PlatformSetup::fromSettings(contentDir, app::readSettings(contentDir, log_)));
+    input_ = &systems.input;
+    ads_ = &systems.ads;
+    ui_ = &systems.ui;
+    physics_ = &systems.physics;
+    audio_ = &systems.audio;
+    application_ = &systems.application;
 }
 
 GameWorld::~GameWorld() { world_.reset(); }

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/input/InputSettings.hpp"
+
+namespace engine {
+class Application;
+class AudioSystem;
+class ContentLibrary;
+class Input;
+class Log;
+class Physics2D;
+class RenderSystem;
+class TestAdService;
+class UiSystem;
+class Window;
+class World;
+}  // namespace engine
+
+namespace app {
+
+// How the platform systems of one world are made: the same set for the game, the test harness and
+// the benchmarks, which differ only in sound, address opening and whether anything is drawn.
+struct PlatformSetup {
+    std::string contentDir;
+    engine::InputSettings input;
+    std::string gameIdentifier;
+    bool silent = true;                // no sound device; plays are still recorded
+    bool launchUrls = false;           // false records addresses without opening them
+    engine::Window* window = nullptr;  // draws into it when given
+
+    // From content/settings.json; throws std::runtime_error for bad input settings.
+    static PlatformSetup fromSettings(std::string contentDir, const nlohmann::json& settings);
+};
+
+struct PlatformSystems {
+    engine::Input& input;
+    engine::TestAdService& ads;
+    engine::UiSystem& ui;
+    engine::Physics2D& physics;
+    engine::AudioSystem& audio;
+    engine::Application& application;
+    engine::RenderSystem* render;  // null without a window
+};
+
+// content/settings.json, or the built-in settings (with a warning) when it is missing or bad.
+nlohmann::json readSettings(const std::string& contentDir, engine::Log& log);
+
+// Adds every platform system to the world in the order the frame needs them (input before the UI
+// that reads it, drawing last) and makes the content library the world's scene list.
+PlatformSystems addPlatformSystems(engine::World& world, engine::ContentLibrary& content,
+                                   PlatformSetup setup);
+
+}  // namespace app
