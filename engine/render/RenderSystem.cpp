@@ -15,29 +15,30 @@ namespace engine {
 RenderSystem::RenderSystem(Window& window)
     : window_(window),
       renderer_(window.renderer()),
-      text_(window.renderer()),
       labels_(text_),
-      sprites_(window.renderer()),
       viewport_(window.viewport()) {}
 
 void RenderSystem::endFrame(World& world) {
     log_ = &world.log();
     viewport_ = window_.viewport();
     if (sprites_.resetIfResized(viewport_)) labels_.clear();
-    renderer_.clear(Color{0.0f, 0.0f, 0.0f, 1.0f});
+    // The camera's background (over black) is the first thing drawn, so it is the clear colour.
+    const Camera* camera = world.findComponent<Camera>();
+    const Color background = camera ? camera->backgroundColor : Color{0.0f, 0.0f, 0.0f, 0.0f};
+    renderer_.clear(Color{background.r * background.a, background.g * background.a,
+                          background.b * background.a, 1.0f});
     renderer_.setClip(viewport_.contentRect());
-    drawWorld(world);
+    if (camera != nullptr) drawWorld(world, *camera);
     for (const auto& overlay : overlays_) overlay(world, *this);
     renderer_.setClip(std::nullopt);
     renderer_.drawLetterbox(viewport_);
+    // An offscreen window shows its frame to nobody: screenshots read the frame itself.
+    if (!window_.headless()) renderer_.flush();
     ++framesDrawn_;
 }
 
-void RenderSystem::drawWorld(World& world) {
-    const Camera* camera = world.findComponent<Camera>();
-    if (camera == nullptr) return;
-    renderer_.fillRect(viewport_.contentRect(), camera->backgroundColor);
-    const Vec2 cameraPosition = camera->transform().position();
+void RenderSystem::drawWorld(World& world, const Camera& camera) {
+    const Vec2 cameraPosition = camera.transform().position();
 
     drawList_.clear();
     world.forEachObject([&](Object& o) {
@@ -51,7 +52,7 @@ void RenderSystem::drawWorld(World& world) {
                      [](const SpriteRenderer* a, const SpriteRenderer* b) {
                          return a->sortingOrder < b->sortingOrder;
                      });
-    for (const SpriteRenderer* r : drawList_) drawSprite(*r, cameraPosition, camera->size);
+    for (const SpriteRenderer* r : drawList_) drawSprite(*r, cameraPosition, camera.size);
 }
 
 void RenderSystem::drawSprite(const SpriteRenderer& r, Vec2 cameraPosition, float cameraSize) {

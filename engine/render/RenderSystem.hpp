@@ -15,13 +15,14 @@
 
 namespace engine {
 
+class Camera;
 class Log;
 class SpriteRenderer;
 class Window;
 
 // Draws the frame at the end of every world frame: the camera's background, the world's sprites
 // by sorting order then scene order, then the overlays (user interface, ad card), letterboxed.
-// Presenting is left to the caller so it can take a screenshot first.
+// The finished frame is handed to the window's renderer; presenting is left to the caller.
 class RenderSystem : public System {
 public:
     // Draws on top of the world, in the canvas area, in the order added.
@@ -41,7 +42,7 @@ public:
     std::uint64_t framesDrawn() const { return framesDrawn_; }
 
 private:
-    void drawWorld(World& world);
+    void drawWorld(World& world, const Camera& camera);
     void drawSprite(const SpriteRenderer& renderer, Vec2 cameraPosition, float cameraSize);
 
     Window& window_;

@@ -4,31 +4,116 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <utility>
 
+#include "engine/render/PixelBlend.hpp"
 #include "engine/render/RenderError.hpp"
 
 namespace engine {
 namespace {
 
-SDL_Color toSdl(Color c) {
-    return SDL_Color{c.r8(), c.g8(), c.b8(), c.a8()};
+std::uint32_t premultipliedColour(Color c) {
+    return pixel::premultiplied(c.r8(), c.g8(), c.b8(), c.a8());
 }
 
-SDL_Color withAlpha(SDL_Color c, float factor) {
-    c.a = static_cast<Uint8>(std::lround(std::clamp(factor, 0.0f, 1.0f) * float(c.a)));
-    return c;
+std::uint32_t coverageByte(float coverage) {
+    return std::uint32_t(std::clamp(coverage, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
-// Enough segments per quarter circle that the chords stay within a fraction of a pixel.
-int cornerSegments(float radius) {
-    return std::clamp(int(std::ceil(radius / 3.0f)) + 2, 2, 32);
+// A rounded rectangle as a signed distance: negative inside, in pixels.
+struct RoundedBox {
+    float cx = 0.0f;
+    float cy = 0.0f;
+    float halfW = 0.0f;
+    float halfH = 0.0f;
+    float radius = 0.0f;
+
+    RoundedBox(const SDL_FRect& rect, float r)
+        : cx(rect.x + rect.w * 0.5f),
+          cy(rect.y + rect.h * 0.5f),
+          halfW(rect.w * 0.5f),
+          halfH(rect.h * 0.5f),
+          radius(std::clamp(r, 0.0f, std::min(halfW, halfH))) {}
+
+    float distance(float px, float py) const {
+        const float qx = std::fabs(px - cx) - (halfW - radius);
+        const float qy = std::fabs(py - cy) - (halfH - radius);
+        const float ox = std::max(qx, 0.0f);
+        const float oy = std::max(qy, 0.0f);
+        const float outside = ox > 0.0f && oy > 0.0f ? std::sqrt(ox * ox + oy * oy) : ox + oy;
+        return outside + std::min(std::max(qx, qy), 0.0f) - radius;
+    }
+    // How much of the pixel whose centre is (px, py) the shape covers, 0..255: a one-pixel
+    // fade across the edge. A shape thinner than a pixel is drawn faint rather than not at all.
+    std::uint32_t coverage(float px, float py) const {
+        const float thin = std::min({1.0f, 2.0f * halfW, 2.0f * halfH});
+        return coverageByte(std::min(0.5f - distance(px, py), thin));
+    }
+};
+
+// The pixel columns [left, right) and rows [top, bottom) a box touches, within `clip`.
+struct PixelSpan {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    bool empty() const { return left >= right || top >= bottom; }
+};
+
+PixelSpan spanOf(float x0, float y0, float x1, float y1, const SDL_Rect& clip) {
+    PixelSpan s;
+    s.left = std::max(int(std::floor(x0)), clip.x);
+    s.top = std::max(int(std::floor(y0)), clip.y);
+    s.right = std::min(int(std::ceil(x1)), clip.x + clip.w);
+    s.bottom = std::min(int(std::ceil(y1)), clip.y + clip.h);
+    return s;
+}
+
+pixel::Tint tintOf(Color c) {
+    const std::uint32_t a = c.a8();
+    const auto times = [a](std::uint8_t channel) {
+        const std::uint32_t t = std::uint32_t(channel) * a + 128u;
+        return (t + (t >> 8)) >> 8;
+    };
+    return pixel::Tint{a, times(c.r8()), times(c.g8()), times(c.b8())};
+}
+
+// Bilinear sample of a premultiplied texture at texel coordinates (u, v) in 24.8 fixed point,
+// with texels outside the texture taken from its nearest edge.
+std::uint32_t sampleBilinear(const Texture& t, int u, int v) {
+    // Arithmetic shifts floor negative coordinates, and the low byte is then the fraction.
+    const int x0 = u >> 8;
+    const int y0 = v >> 8;
+    const std::uint32_t fx = std::uint32_t(u & 0xff);
+    const std::uint32_t fy = std::uint32_t(v & 0xff);
+    const auto texel = [&t](int x, int y) -> std::uint32_t {
+        return t.row(std::clamp(y, 0, t.height() - 1))[std::clamp(x, 0, t.width() - 1)];
+    };
+    const std::uint32_t p00 = texel(x0, y0);
+    const std::uint32_t p10 = texel(x0 + 1, y0);
+    const std::uint32_t p01 = texel(x0, y0 + 1);
+    const std::uint32_t p11 = texel(x0 + 1, y0 + 1);
+    // Weights in 0..256 that sum to 256 keep every lane below 2^16.
+    const std::uint32_t w00 = ((256 - fx) * (256 - fy)) >> 8;
+    const std::uint32_t w10 = (fx * (256 - fy)) >> 8;
+    const std::uint32_t w01 = ((256 - fx) * fy) >> 8;
+    const std::uint32_t w11 = 256 - w00 - w10 - w01;
+    const std::uint32_t rb = ((p00 & 0x00ff00ffu) * w00 + (p10 & 0x00ff00ffu) * w10 +
+                              (p01 & 0x00ff00ffu) * w01 + (p11 & 0x00ff00ffu) * w11) >>
+                             8;
+    const std::uint32_t ag = (((p00 >> 8) & 0x00ff00ffu) * w00 + ((p10 >> 8) & 0x00ff00ffu) * w10 +
+                              ((p01 >> 8) & 0x00ff00ffu) * w01 + ((p11 >> 8) & 0x00ff00ffu) * w11);
+    return (rb & 0x00ff00ffu) | (ag & 0xff00ff00u);
 }
 
 }  // namespace
 
 Renderer2D::Renderer2D(SDL_Renderer* renderer) : renderer_(renderer) {
     if (!renderer_) throw RenderError("Renderer2D needs an SDL renderer");
+    prepareFrame();
 }
+
+Renderer2D::~Renderer2D() = default;
 
 SDL_Point Renderer2D::outputSize() const {
     SDL_Point size{0, 0};
@@ -36,184 +121,289 @@ SDL_Point Renderer2D::outputSize() const {
     return size;
 }
 
-void Renderer2D::clear(Color color) {
-    const SDL_Color c = toSdl(color);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    SDL_RenderClear(renderer_);
+bool Renderer2D::prepareFrame() {
+    const SDL_Point size = outputSize();
+    if (size.x != frame_.width() || size.y != frame_.height()) {
+        frame_ = Image(std::max(size.x, 0), std::max(size.y, 0));
+        std::fill(frame_.data(), frame_.data() + std::size_t(frame_.width()) * frame_.height(),
+                  0xff000000u);
+        if (!clipped_) clip_ = SDL_Rect{0, 0, frame_.width(), frame_.height()};
+    }
+    return !frame_.empty();
 }
 
-void Renderer2D::drawTexture(const Texture& texture, const SDL_FRect& dest,
-                             const TextureDraw& how) {
-    if (texture.empty() || dest.w == 0.0f || dest.h == 0.0f) return;
-    SDL_FRect target = dest;
-    // A texture rasterised at the size it is drawn maps texel to pixel only on whole pixels;
-    // anywhere else linear filtering would soften it.
-    if (how.angleDegrees == 0.0 && std::fabs(dest.w - float(texture.width())) < 1.0f &&
-        std::fabs(dest.h - float(texture.height())) < 1.0f) {
-        target = SDL_FRect{std::round(dest.x), std::round(dest.y), float(texture.width()),
-                           float(texture.height())};
+void Renderer2D::clear(Color color) {
+    if (!prepareFrame()) return;
+    // The screen is opaque whatever the colour's alpha.
+    const std::uint32_t c = premultipliedColour(Color{color.r, color.g, color.b, 1.0f});
+    std::fill(frame_.data(), frame_.data() + std::size_t(frame_.width()) * frame_.height(), c);
+}
+
+void Renderer2D::setClip(std::optional<SDL_FRect> rect) {
+    const SDL_Rect all{0, 0, frame_.width(), frame_.height()};
+    clipped_ = rect.has_value();
+    if (!rect) {
+        clip_ = all;
+        return;
     }
-    const SDL_Color tint = toSdl(how.tint);
-    SDL_SetTextureColorMod(texture.sdl(), tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(texture.sdl(), tint.a);
-    int flip = SDL_FLIP_NONE;
-    if (how.flipX) flip |= SDL_FLIP_HORIZONTAL;
-    if (how.flipY) flip |= SDL_FLIP_VERTICAL;
-    const SDL_FPoint* pivot = how.pivot ? &*how.pivot : nullptr;
-    SDL_RenderCopyExF(renderer_, texture.sdl(), nullptr, &target, how.angleDegrees, pivot,
-                      static_cast<SDL_RendererFlip>(flip));
+    const int left = int(std::floor(rect->x));
+    const int top = int(std::floor(rect->y));
+    const SDL_Rect wanted{left, top, int(std::ceil(rect->x + rect->w)) - left,
+                          int(std::ceil(rect->y + rect->h)) - top};
+    if (!SDL_IntersectRect(&wanted, &all, &clip_)) clip_ = SDL_Rect{0, 0, 0, 0};
 }
 
 void Renderer2D::fillRect(const SDL_FRect& rect, Color color) {
-    const SDL_Color c = toSdl(color);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    SDL_RenderFillRectF(renderer_, &rect);
-}
-
-void Renderer2D::appendOutline(std::vector<SDL_FPoint>& points, const SDL_FRect& rect, float radius,
-                               float inset) const {
-    const int segments = cornerSegments(radius);
-    const float r = std::max(radius - inset, 0.0f);
-    const float offset = inset + r;
-    const SDL_FPoint centres[4] = {
-        {rect.x + offset, rect.y + offset},
-        {rect.x + rect.w - offset, rect.y + offset},
-        {rect.x + rect.w - offset, rect.y + rect.h - offset},
-        {rect.x + offset, rect.y + rect.h - offset},
-    };
-    // Clockwise on screen from the left end of the top-left corner.
-    for (int corner = 0; corner < 4; ++corner) {
-        const float start = std::numbers::pi_v<float> * (1.0f + 0.5f * float(corner));
-        for (int i = 0; i <= segments; ++i) {
-            const float a = start + 0.5f * std::numbers::pi_v<float> * float(i) / float(segments);
-            points.push_back(
-                {centres[corner].x + r * std::cos(a), centres[corner].y + r * std::sin(a)});
+    if (frame_.empty() || color.a <= 0.0f) return;
+    // Pixels whose centres are inside: [round(x), round(x + w)).
+    PixelSpan s = spanOf(std::round(rect.x), std::round(rect.y), std::round(rect.x + rect.w),
+                         std::round(rect.y + rect.h), clip_);
+    if (s.empty()) return;
+    const std::uint32_t c = premultipliedColour(color);
+    for (int y = s.top; y < s.bottom; ++y) {
+        if ((c >> 24) == 255) {
+            pixel::fillSpan(row(y) + s.left, s.right - s.left, c);
+        } else {
+            pixel::blendSpan(row(y) + s.left, s.right - s.left, c);
         }
     }
 }
 
-void Renderer2D::fillPolygon(const std::vector<SDL_FPoint>& ring, SDL_Color colour) {
-    SDL_FPoint centre{0.0f, 0.0f};
-    for (const SDL_FPoint& p : ring) {
-        centre.x += p.x;
-        centre.y += p.y;
-    }
-    centre.x /= float(ring.size());
-    centre.y /= float(ring.size());
-    const int base = int(vertices_.size());
-    vertices_.push_back(SDL_Vertex{centre, colour, {0.0f, 0.0f}});
-    for (const SDL_FPoint& p : ring) vertices_.push_back(SDL_Vertex{p, colour, {0.0f, 0.0f}});
-    const int n = int(ring.size());
-    for (int i = 0; i < n; ++i) {
-        indices_.insert(indices_.end(), {base, base + 1 + i, base + 1 + (i + 1) % n});
-    }
-}
-
-void Renderer2D::fillBand(const std::vector<SDL_FPoint>& inner, SDL_Color innerColour,
-                          const std::vector<SDL_FPoint>& outer, SDL_Color outerColour) {
-    const int base = int(vertices_.size());
-    const int n = int(inner.size());
-    for (int i = 0; i < n; ++i) {
-        vertices_.push_back(SDL_Vertex{inner[std::size_t(i)], innerColour, {0.0f, 0.0f}});
-        vertices_.push_back(SDL_Vertex{outer[std::size_t(i)], outerColour, {0.0f, 0.0f}});
-    }
-    // SDL's software renderer turns a pair of triangles that forms an axis-aligned rectangle
-    // into a rectangle fill rounded on its own, which leaves gaps next to the triangles around
-    // it; listing all first halves of the quads before all second halves avoids such pairs.
-    for (int i = 0; i < n; ++i) {
-        const int a = base + 2 * i;
-        const int b = base + 2 * ((i + 1) % n);
-        indices_.insert(indices_.end(), {a, a + 1, b});
-    }
-    for (int i = 0; i < n; ++i) {
-        const int a = base + 2 * i;
-        const int b = base + 2 * ((i + 1) % n);
-        indices_.insert(indices_.end(), {b, a + 1, b + 1});
-    }
-}
-
-void Renderer2D::submit(bool opaque) {
-    if (!vertices_.empty()) {
-        SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), int(vertices_.size()),
-                           indices_.data(), int(indices_.size()));
-    }
-    vertices_.clear();
-    indices_.clear();
-}
-
 void Renderer2D::fillRoundedRect(const SDL_FRect& rect, float radius, Color color) {
-    if (rect.w <= 0.0f || rect.h <= 0.0f) return;
-    const float r = std::clamp(radius, 0.0f, std::min(rect.w, rect.h) * 0.5f);
-    const SDL_Color c = toSdl(color);
-    // A shape thinner than the fade is drawn faint rather than not at all.
-    const float fade = std::min({0.5f, rect.w * 0.5f, rect.h * 0.5f});
-    std::vector<SDL_FPoint> inner;
-    std::vector<SDL_FPoint> outer;
-    appendOutline(inner, rect, r, fade);
-    appendOutline(outer, rect, r, -0.5f);
-    const SDL_Color solid = withAlpha(c, std::min(1.0f, fade * 2.0f));
-    fillPolygon(inner, solid);
-    // SDL's software renderer blends each triangle through a scratch surface the size of the
-    // triangle's bounds, and a fan's triangles each span much of the shape; an opaque inside
-    // needs no blending, which makes it a plain fill.
-    if (solid.a == 255) submit(true);
-    fillBand(inner, solid, outer, withAlpha(c, 0.0f));
-    submit();
+    if (frame_.empty() || rect.w <= 0.0f || rect.h <= 0.0f || color.a <= 0.0f) return;
+    const RoundedBox box(rect, radius);
+    const PixelSpan s =
+        spanOf(rect.x - 0.5f, rect.y - 0.5f, rect.x + rect.w + 0.5f, rect.y + rect.h + 0.5f, clip_);
+    if (s.empty()) return;
+    const std::uint32_t c = premultipliedColour(color);
+    const bool opaque = (c >> 24) == 255;
+    for (int y = s.top; y < s.bottom; ++y) {
+        std::uint32_t* line = row(y);
+        const float py = float(y) + 0.5f;
+        // The shape is convex: along a row the coverage rises from each end to a run of full
+        // pixels, so only the ends need the distance.
+        int left = s.left;
+        for (; left < s.right; ++left) {
+            const std::uint32_t k = box.coverage(float(left) + 0.5f, py);
+            if (k == 255) break;
+            if (k != 0) line[left] = pixel::over(line[left], pixel::scale(c, k));
+        }
+        int right = s.right - 1;
+        for (; right >= left; --right) {
+            const std::uint32_t k = box.coverage(float(right) + 0.5f, py);
+            if (k == 255) break;
+            if (k != 0) line[right] = pixel::over(line[right], pixel::scale(c, k));
+        }
+        if (right < left) continue;
+        if (opaque) {
+            pixel::fillSpan(line + left, right - left + 1, c);
+        } else {
+            pixel::blendSpan(line + left, right - left + 1, c);
+        }
+    }
 }
 
 void Renderer2D::strokeRoundedRect(const SDL_FRect& rect, float radius, float thickness,
                                    Color color) {
-    if (rect.w <= 0.0f || rect.h <= 0.0f || thickness <= 0.0f) return;
-    const float r = std::clamp(radius, 0.0f, std::min(rect.w, rect.h) * 0.5f);
+    if (frame_.empty() || rect.w <= 0.0f || rect.h <= 0.0f || thickness <= 0.0f ||
+        color.a <= 0.0f) {
+        return;
+    }
     const float t = std::min(thickness, std::min(rect.w, rect.h) * 0.5f);
-    const SDL_Color c = toSdl(color);
-    const SDL_Color clear = withAlpha(c, 0.0f);
-    const float solidIn = std::min(0.5f, t * 0.5f);
-    const float solidOut = std::max(t - 0.5f, solidIn);
-    const SDL_Color solid = withAlpha(c, std::min(1.0f, t));
-    std::vector<SDL_FPoint> rings[4];
-    appendOutline(rings[0], rect, r, -0.5f);
-    appendOutline(rings[1], rect, r, solidIn);
-    appendOutline(rings[2], rect, r, solidOut);
-    appendOutline(rings[3], rect, r, t + 0.5f);
-    fillBand(rings[1], solid, rings[0], clear);
-    fillBand(rings[1], solid, rings[2], solid);
-    fillBand(rings[2], solid, rings[3], clear);
-    submit();
+    const RoundedBox outer(rect, radius);
+    const SDL_FRect holeRect{rect.x + t, rect.y + t, rect.w - 2.0f * t, rect.h - 2.0f * t};
+    if (holeRect.w <= 0.0f || holeRect.h <= 0.0f) {
+        fillRoundedRect(rect, radius, color);
+        return;
+    }
+    const RoundedBox hole(holeRect, std::max(outer.radius - t, 0.0f));
+    const PixelSpan s =
+        spanOf(rect.x - 0.5f, rect.y - 0.5f, rect.x + rect.w + 0.5f, rect.y + rect.h + 0.5f, clip_);
+    if (s.empty()) return;
+    const std::uint32_t c = premultipliedColour(color);
+    const auto plot = [c](std::uint32_t& dst, std::uint32_t k) {
+        if (k != 0) dst = pixel::over(dst, k == 255 ? c : pixel::scale(c, k));
+    };
+    const auto solid = [c](std::uint32_t* from, int count) {
+        if (count <= 0) return;
+        if ((c >> 24) == 255) {
+            pixel::fillSpan(from, count, c);
+        } else {
+            pixel::blendSpan(from, count, c);
+        }
+    };
+    // Rows the hole does not reach are drawn like a fill.
+    const float holeTop = holeRect.y - 0.5f;
+    const float holeBottom = holeRect.y + holeRect.h + 0.5f;
+    const int holeLeft = int(std::floor(holeRect.x - 0.5f));
+    const int holeRight = int(std::ceil(holeRect.x + holeRect.w + 0.5f)) - 1;
+    for (int y = s.top; y < s.bottom; ++y) {
+        std::uint32_t* line = row(y);
+        const float py = float(y) + 0.5f;
+        // The ring's coverage is the outer shape's less the hole's. Both shapes are convex, so
+        // along a row each coverage rises from the ends: only the ends of the outer shape and
+        // the ends of the hole need the distances.
+        const auto ring = [&](int x) {
+            const float px = float(x) + 0.5f;
+            const std::uint32_t k = outer.coverage(px, py);
+            const std::uint32_t inside = hole.coverage(px, py);
+            return std::pair{k, k > inside ? k - inside : 0u};
+        };
+        int left = s.left;
+        for (; left < s.right; ++left) {
+            const auto [k, shown] = ring(left);
+            if (k == 255) break;
+            plot(line[left], shown);
+        }
+        int right = s.right - 1;
+        for (; right >= left; --right) {
+            const auto [k, shown] = ring(right);
+            if (k == 255) break;
+            plot(line[right], shown);
+        }
+        if (right < left) continue;
+        // [left, right] is fully inside the outer shape.
+        if (py <= holeTop || py >= holeBottom) {
+            solid(line + left, right - left + 1);
+            continue;
+        }
+        const int from = std::clamp(holeLeft, left, right + 1);
+        const int to = std::clamp(holeRight, from - 1, right);
+        solid(line + left, from - left);
+        solid(line + to + 1, right - to);
+        int x = from;
+        for (; x <= to; ++x) {
+            const std::uint32_t inside = hole.coverage(float(x) + 0.5f, py);
+            if (inside == 255) break;
+            plot(line[x], 255 - inside);
+        }
+        for (int back = to; back > x; --back) {
+            const std::uint32_t inside = hole.coverage(float(back) + 0.5f, py);
+            if (inside == 255) break;
+            plot(line[back], 255 - inside);
+        }
+    }
+}
+
+void Renderer2D::drawTexture(const Texture& texture, const SDL_FRect& dest,
+                             const TextureDraw& how) {
+    if (texture.empty() || frame_.empty() || dest.w == 0.0f || dest.h == 0.0f) return;
+    const pixel::Tint tint = tintOf(how.tint);
+    if (tint.a == 0) return;
+    const bool ownSize = std::fabs(dest.w - float(texture.width())) < 1.0f &&
+                         std::fabs(dest.h - float(texture.height())) < 1.0f;
+    if (std::fmod(how.angleDegrees, 360.0) != 0.0 || !ownSize) {
+        drawTextureTransformed(texture, dest, how, tint);
+        return;
+    }
+    // A texture drawn at its own size maps texel to pixel on whole pixels; anywhere else
+    // resampling would soften it.
+    const int x0 = int(std::lround(dest.x));
+    const int y0 = int(std::lround(dest.y));
+    const PixelSpan s = spanOf(float(x0), float(y0), float(x0 + texture.width()),
+                               float(y0 + texture.height()), clip_);
+    if (s.empty()) return;
+    const int count = s.right - s.left;
+    for (int y = s.top; y < s.bottom; ++y) {
+        const int ty = how.flipY ? texture.height() - 1 - (y - y0) : y - y0;
+        const std::uint32_t* src = texture.row(ty);
+        std::uint32_t* dst = row(y) + s.left;
+        if (how.flipX) {
+            const std::uint32_t* first = src + (texture.width() - 1 - (s.left - x0));
+            if (tint.identity()) {
+                pixel::blendRowReversed(dst, first, count);
+            } else {
+                pixel::blendRowTinted(dst, first, -1, count, tint);
+            }
+        } else if (tint.identity()) {
+            pixel::blendRow(dst, src + (s.left - x0), count);
+        } else {
+            pixel::blendRowTinted(dst, src + (s.left - x0), 1, count, tint);
+        }
+    }
+}
+
+void Renderer2D::drawTextureTransformed(const Texture& texture, const SDL_FRect& dest,
+                                        const TextureDraw& how, const pixel::Tint& tint) {
+    // Screen = origin + R(angle) * (local - pivot), with local in the dest rect's own pixels and
+    // the angle clockwise on screen (y down).
+    const SDL_FPoint pivot = how.pivot ? *how.pivot : SDL_FPoint{dest.w * 0.5f, dest.h * 0.5f};
+    const double radians = how.angleDegrees * std::numbers::pi / 180.0;
+    const float cosA = float(std::cos(radians));
+    const float sinA = float(std::sin(radians));
+    const float ox = dest.x + pivot.x;
+    const float oy = dest.y + pivot.y;
+    float minX = ox;
+    float minY = oy;
+    float maxX = ox;
+    float maxY = oy;
+    bool first = true;
+    for (const SDL_FPoint corner : {SDL_FPoint{0.0f, 0.0f}, SDL_FPoint{dest.w, 0.0f},
+                                    SDL_FPoint{0.0f, dest.h}, SDL_FPoint{dest.w, dest.h}}) {
+        const float lx = corner.x - pivot.x;
+        const float ly = corner.y - pivot.y;
+        const float sx = ox + cosA * lx - sinA * ly;
+        const float sy = oy + sinA * lx + cosA * ly;
+        minX = first ? sx : std::min(minX, sx);
+        minY = first ? sy : std::min(minY, sy);
+        maxX = first ? sx : std::max(maxX, sx);
+        maxY = first ? sy : std::max(maxY, sy);
+        first = false;
+    }
+    const PixelSpan s = spanOf(minX - 1.0f, minY - 1.0f, maxX + 1.0f, maxY + 1.0f, clip_);
+    if (s.empty()) return;
+    const float texPerX = float(texture.width()) / dest.w;
+    const float texPerY = float(texture.height()) / dest.h;
+    for (int y = s.top; y < s.bottom; ++y) {
+        // local = pivot + R(-angle) * (screen - origin), in the dest rect's own pixels; one step
+        // right on screen is (cos, -sin) there.
+        const float rx = float(s.left) + 0.5f - ox;
+        const float ry = float(y) + 0.5f - oy;
+        float lx = pivot.x + cosA * rx + sinA * ry;
+        float ly = pivot.y - sinA * rx + cosA * ry;
+        std::uint32_t* line = row(y);
+        for (int x = s.left; x < s.right; ++x, lx += cosA, ly -= sinA) {
+            // The edges fade over one screen pixel whatever the scale.
+            const float edge = std::clamp(lx + 0.5f, 0.0f, 1.0f) *
+                               std::clamp(dest.w - lx + 0.5f, 0.0f, 1.0f) *
+                               std::clamp(ly + 0.5f, 0.0f, 1.0f) *
+                               std::clamp(dest.h - ly + 0.5f, 0.0f, 1.0f);
+            if (edge <= 0.0f) continue;
+            const float tx = (how.flipX ? dest.w - lx : lx) * texPerX - 0.5f;
+            const float ty = (how.flipY ? dest.h - ly : ly) * texPerY - 0.5f;
+            std::uint32_t p = sampleBilinear(texture, int(std::floor(tx * 256.0f)),
+                                             int(std::floor(ty * 256.0f)));
+            if (edge < 1.0f) p = pixel::scale(p, coverageByte(edge));
+            if (p == 0) continue;
+            if (!tint.identity()) p = tint.apply(p);
+            line[x] = pixel::over(line[x], p);
+        }
+    }
 }
 
 void Renderer2D::drawLetterbox(const Viewport& viewport, Color color) {
     for (const SDL_FRect& bar : viewport.letterboxBars()) fillRect(bar, color);
 }
 
-void Renderer2D::setClip(std::optional<SDL_FRect> rect) {
-    if (!rect) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        return;
+void Renderer2D::flush() {
+    if (frame_.empty()) return;
+    if (!upload_ || uploadSize_.x != frame_.width() || uploadSize_.y != frame_.height()) {
+        upload_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                        SDL_TEXTUREACCESS_STREAMING, frame_.width(),
+                                        frame_.height()));
+        if (!upload_) {
+            throw RenderError(std::string("cannot create the frame's texture: ") + SDL_GetError());
+        }
+        SDL_SetTextureBlendMode(upload_.get(), SDL_BLENDMODE_NONE);
+        uploadSize_ = SDL_Point{frame_.width(), frame_.height()};
     }
-    const int left = int(std::floor(rect->x));
-    const int top = int(std::floor(rect->y));
-    const SDL_Rect clip{left, top, int(std::ceil(rect->x + rect->w)) - left,
-                        int(std::ceil(rect->y + rect->h)) - top};
-    SDL_RenderSetClipRect(renderer_, &clip);
+    SDL_UpdateTexture(upload_.get(), nullptr, frame_.data(), frame_.pitch());
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, upload_.get(), nullptr, nullptr);
 }
 
 Image Renderer2D::readPixels() const {
-    const SDL_Point size = outputSize();
-    Image image(size.x, size.y);
-    if (image.empty()) return image;
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, image.data(),
-                             image.pitch()) != 0) {
-        throw RenderError(std::string("cannot read the screen's pixels: ") + SDL_GetError());
-    }
-    // What the screen shows is opaque, whatever the back buffer keeps in its alpha.
-    std::uint32_t* pixels = image.data();
-    for (std::size_t i = 0; i < std::size_t(size.x) * std::size_t(size.y); ++i) {
-        pixels[i] |= 0xff000000u;
-    }
-    return image;
+    return frame_;
 }
 
 }  // namespace engine

@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -12,6 +14,10 @@
 #include "engine/render/Viewport.hpp"
 
 namespace engine {
+
+namespace pixel {
+struct Tint;
+}
 
 // How Renderer2D::drawTexture places a texture.
 struct TextureDraw {
@@ -26,18 +32,25 @@ struct TextureDraw {
 };
 
 // The drawing calls that components make, in pixel coordinates of the renderer's output.
-// Edges of shapes are anti-aliased with a one-pixel fade.
+// Everything is drawn by the engine itself into a frame in memory, the same way in a window on a
+// display and in the offscreen window of a headless run (identical pixels); flush() hands the
+// finished frame to the SDL renderer to be presented. Edges of shapes and of rotated or scaled
+// textures are anti-aliased.
 class Renderer2D {
 public:
     explicit Renderer2D(SDL_Renderer* renderer);
+    ~Renderer2D();
+    Renderer2D(const Renderer2D&) = delete;
+    Renderer2D& operator=(const Renderer2D&) = delete;
 
-    SDL_Renderer* sdl() const { return renderer_; }
     SDL_Point outputSize() const;
 
+    // Fills the whole frame, whatever the clip; the frame follows the output's size here.
     void clear(Color color);
     // Unrotated at its own size (within a pixel), the texture is put on whole pixels so that
     // it stays sharp.
     void drawTexture(const Texture& texture, const SDL_FRect& dest, const TextureDraw& how = {});
+    // Covers the pixels whose centres lie inside.
     void fillRect(const SDL_FRect& rect, Color color);
     void fillRoundedRect(const SDL_FRect& rect, float radius, Color color);
     // The outline lies inside `rect`.
@@ -46,23 +59,29 @@ public:
     // Limits drawing to `rect` (pixels); std::nullopt draws everywhere again.
     void setClip(std::optional<SDL_FRect> rect);
 
-    // What has been drawn since the last present; call before Window::present().
+    // Copies the frame into the SDL renderer's back buffer; call before Window::present().
+    void flush();
+
+    // What has been drawn since the last clear.
     Image readPixels() const;
     void savePng(const std::filesystem::path& path) const { readPixels().savePng(path); }
 
 private:
-    // One ring around a rounded rectangle inset by `inset` pixels (negative: outset).
-    void appendOutline(std::vector<SDL_FPoint>& points, const SDL_FRect& rect, float radius,
-                       float inset) const;
-    void fillBand(const std::vector<SDL_FPoint>& inner, SDL_Color innerColour,
-                  const std::vector<SDL_FPoint>& outer, SDL_Color outerColour);
-    void fillPolygon(const std::vector<SDL_FPoint>& ring, SDL_Color colour);
-    // Opaque: written without blending (only for shapes whose every vertex is opaque).
-    void submit(bool opaque = false);
+    struct TextureDeleter {
+        void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
+    };
+    // Makes the frame as large as the output; returns whether it has pixels.
+    bool prepareFrame();
+    void drawTextureTransformed(const Texture& texture, const SDL_FRect& dest,
+                                const TextureDraw& how, const pixel::Tint& tint);
+    std::uint32_t* row(int y) { return frame_.data() + std::size_t(y) * std::size_t(frame_.width()); }
 
     SDL_Renderer* renderer_;
-    std::vector<SDL_Vertex> vertices_;
-    std::vector<int> indices_;
+    Image frame_;
+    SDL_Rect clip_{0, 0, 0, 0};
+    bool clipped_ = false;
+    std::unique_ptr<SDL_Texture, TextureDeleter> upload_;
+    SDL_Point uploadSize_{0, 0};
 };
 
 }  // namespace engine

@@ -8,8 +8,8 @@
 
 namespace engine {
 
-SpriteCache::SpriteCache(SDL_Renderer* renderer, std::size_t maxEntries)
-    : renderer_(renderer), maxEntries_(std::max<std::size_t>(maxEntries, 1)) {}
+SpriteCache::SpriteCache(std::size_t maxEntries)
+    : maxEntries_(std::max<std::size_t>(maxEntries, 1)) {}
 
 const Texture& SpriteCache::texture(const Sprite& sprite, int pixelWidth, int pixelHeight) {
     const int w = std::max(pixelWidth, 1);
@@ -22,7 +22,7 @@ const Texture& SpriteCache::texture(const Sprite& sprite, int pixelWidth, int pi
         ++rasterCount_;
         try {
             SurfacePtr surface = SvgRasterizer::rasterizeFile(sprite.file, w, h, sprite.recolor);
-            entry.texture = Texture::fromSurface(renderer_, *surface);
+            entry.texture = Texture::fromSurface(*surface);
         } catch (const RenderError& e) {
             entry.error = e.what();
         }

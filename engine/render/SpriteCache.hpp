@@ -18,7 +18,7 @@ namespace engine {
 // is rendered again, crisp, at the new scale.
 class SpriteCache {
 public:
-    explicit SpriteCache(SDL_Renderer* renderer, std::size_t maxEntries = 512);
+    explicit SpriteCache(std::size_t maxEntries = 512);
 
     // The texture for `sprite` at exactly width x height pixels (each at least 1). The reference
     // stays valid until the next call to texture() or clear(). A drawing that fails to load
@@ -45,7 +45,6 @@ private:
     };
     void evictLeastRecentlyUsed();
 
-    SDL_Renderer* renderer_;
     std::size_t maxEntries_;
     std::unordered_map<std::string, Entry> entries_;
     std::uint64_t useClock_ = 0;

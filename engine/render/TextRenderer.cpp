@@ -66,8 +66,8 @@ std::filesystem::path TextRenderer::findFont(bool bold) {
                       "(install fonts-dejavu-core)");
 }
 
-TextRenderer::TextRenderer(SDL_Renderer* renderer)
-    : renderer_(renderer), regularFile_(findFont(false)), boldFile_(findFont(true)) {
+TextRenderer::TextRenderer()
+    : regularFile_(findFont(false)), boldFile_(findFont(true)) {
     boldIsSynthetic_ = weightOf(boldFile_) < FC_WEIGHT_DEMIBOLD;
     if (TTF_Init() != 0) throw RenderError(std::string("cannot start SDL_ttf: ") + TTF_GetError());
 }
@@ -102,7 +102,7 @@ Texture TextRenderer::render(const std::string& utf8, const TextStyle& style, in
     if (!surface) {
         throw RenderError("cannot render text \"" + utf8 + "\": " + TTF_GetError());
     }
-    return Texture::fromSurface(renderer_, *surface);
+    return Texture::fromSurface(*surface);
 }
 
 SDL_FRect TextRenderer::place(int textWidth, int textHeight, const SDL_FRect& rect,

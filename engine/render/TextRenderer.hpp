@@ -19,7 +19,7 @@ namespace engine {
 class TextRenderer {
 public:
     // Finds both font files; throws RenderError when fontconfig has none.
-    explicit TextRenderer(SDL_Renderer* renderer);
+    TextRenderer();
     ~TextRenderer();
     TextRenderer(const TextRenderer&) = delete;
     TextRenderer& operator=(const TextRenderer&) = delete;
@@ -45,7 +45,6 @@ private:
     };
     TTF_Font& font(bool bold, int pixelSize);
 
-    SDL_Renderer* renderer_;
     std::filesystem::path regularFile_;
     std::filesystem::path boldFile_;
     bool boldIsSynthetic_ = false;

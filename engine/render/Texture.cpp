@@ -1,24 +1,44 @@
 #include "engine/render/Texture.hpp"
 
 #include <string>
+#include <utility>
 
 #include "engine/render/RenderError.hpp"
+#include "engine/render/SurfacePtr.hpp"
 
 namespace engine {
 
-Texture::Texture(SDL_Texture* texture, int width, int height)
-    : texture_(texture), width_(width), height_(height) {}
-
-Texture Texture::fromSurface(SDL_Renderer* renderer, SDL_Surface& surface) {
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, &surface);
-    if (!texture) {
-        throw RenderError(std::string("cannot create texture: ") + SDL_GetError());
+Texture::Texture(std::vector<std::uint32_t> premultiplied, int width, int height)
+    : pixels_(std::move(premultiplied)), width_(width), height_(height) {
+    if (width_ <= 0 || height_ <= 0 || pixels_.size() != std::size_t(width_) * height_) {
+        pixels_.clear();
+        width_ = 0;
+        height_ = 0;
     }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    // Sprites are rasterised at their on-screen size, but rotation and sub-pixel placement still
-    // resample them.
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    return Texture(texture, surface.w, surface.h);
+}
+
+Texture Texture::fromSurface(SDL_Surface& surface) {
+    if (surface.w <= 0 || surface.h <= 0) return {};
+    // SDL premultiplies ARGB8888 only.
+    if (surface.format->format != SDL_PIXELFORMAT_ARGB8888) {
+        SurfacePtr converted(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_ARGB8888, 0));
+        if (!converted) {
+            throw RenderError(std::string("cannot convert a surface to ARGB: ") + SDL_GetError());
+        }
+        return fromSurface(*converted);
+    }
+    std::vector<std::uint32_t> pixels(std::size_t(surface.w) * std::size_t(surface.h));
+    if (SDL_LockSurface(&surface) != 0) {
+        throw RenderError(std::string("cannot read a surface's pixels: ") + SDL_GetError());
+    }
+    const int failed = SDL_PremultiplyAlpha(surface.w, surface.h, surface.format->format,
+                                            surface.pixels, surface.pitch,
+                                            SDL_PIXELFORMAT_ARGB8888, pixels.data(), surface.w * 4);
+    SDL_UnlockSurface(&surface);
+    if (failed != 0) {
+        throw RenderError(std::string("cannot convert a surface to a texture: ") + SDL_GetError());
+    }
+    return Texture(std::move(pixels), surface.w, surface.h);
 }
 
 }  // namespace engine

@@ -2,30 +2,35 @@
 
 #include <SDL.h>
 
-#include <memory>
+#include <cstdint>
+#include <vector>
 
 namespace engine {
 
-// An owned SDL texture with its pixel size. An empty Texture (no pixels, e.g. empty text) draws
-// nothing.
+// Pixels ready to be drawn by Renderer2D: 32-bit ARGB words with premultiplied alpha, rows top to
+// bottom, no padding. An empty Texture (no pixels, e.g. empty text) draws nothing. Textures are
+// moved, never copied by accident: a sprite's pixels can be megabytes.
 class Texture {
 public:
     Texture() = default;
-    Texture(SDL_Texture* texture, int width, int height);
+    // `premultiplied` holds width * height words.
+    Texture(std::vector<std::uint32_t> premultiplied, int width, int height);
+    Texture(Texture&&) noexcept = default;
+    Texture& operator=(Texture&&) noexcept = default;
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
 
-    // Uploads a surface; throws RenderError when SDL refuses.
-    static Texture fromSurface(SDL_Renderer* renderer, SDL_Surface& surface);
+    // Converts a surface of any format with straight alpha; throws RenderError when SDL refuses.
+    static Texture fromSurface(SDL_Surface& surface);
 
-    SDL_Texture* sdl() const { return texture_.get(); }
     int width() const { return width_; }
     int height() const { return height_; }
-    bool empty() const { return texture_ == nullptr; }
+    bool empty() const { return pixels_.empty(); }
+    const std::uint32_t* row(int y) const { return pixels_.data() + std::size_t(y) * width_; }
+    const std::uint32_t* data() const { return pixels_.data(); }
 
 private:
-    struct Destroy {
-        void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
-    };
-    std::unique_ptr<SDL_Texture, Destroy> texture_;
+    std::vector<std::uint32_t> pixels_;
     int width_ = 0;
     int height_ = 0;
 };

@@ -32,7 +32,7 @@ protected:
         const char* svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="2" height="1">
           <rect width="1" height="1" fill="#ff0000"/>
           <rect x="1" width="1" height="1" fill="#0000ff"/></svg>)";
-        return Texture::fromSurface(window->renderer(), *SvgRasterizer::rasterizeText(svg, 40, 20));
+        return Texture::fromSurface(*SvgRasterizer::rasterizeText(svg, 40, 20));
     }
 };
 
@@ -116,6 +116,41 @@ TEST_F(Renderer2DTest, TextureIsTintedAndFaded) {
     const Image image = draw.readPixels();
     EXPECT_TRUE(colourNear(image.pixel(5, 10), SDL_Color{128, 0, 0, 255}, 3));
     EXPECT_TRUE(colourNear(image.pixel(105, 10), kBlack));
+}
+
+TEST_F(Renderer2DTest, TranslucentShapesBlendEachPixelOnce) {
+    // Half-black over white is mid grey everywhere on the straight parts: a pixel blended twice
+    // (an overlap of the pieces a shape is drawn in) would come out darker.
+    draw.clear(colour("#ffffff"));
+    const Color halfBlack{0.0f, 0.0f, 0.0f, 0.5f};
+    draw.strokeRoundedRect({40, 40, 200, 100}, 24, 8, halfBlack);
+    draw.fillRoundedRect({60, 60, 160, 60}, 12, halfBlack);
+    const Image image = draw.readPixels();
+    const SDL_Color grey{127, 127, 127, 255};
+    for (int x = 70; x < 210; ++x) {
+        ASSERT_TRUE(colourNear(image.pixel(x, 44), grey, 1)) << "outline top, x " << x;
+        ASSERT_TRUE(colourNear(image.pixel(x, 135), grey, 1)) << "outline bottom, x " << x;
+        ASSERT_TRUE(colourNear(image.pixel(x, 90), grey, 1)) << "fill, x " << x;
+    }
+    for (int y = 70; y < 110; ++y) {
+        ASSERT_TRUE(colourNear(image.pixel(43, y), grey, 1)) << "outline left, y " << y;
+        ASSERT_TRUE(colourNear(image.pixel(236, y), grey, 1)) << "outline right, y " << y;
+        ASSERT_TRUE(colourNear(image.pixel(52, y), kWhite, 0)) << "between, y " << y;
+    }
+}
+
+TEST_F(Renderer2DTest, ScaledTextureKeepsItsColoursAndFadesOnlyAtItsBorder) {
+    draw.clear(colour("#000000"));
+    draw.drawTexture(halves(), {10.0f, 10.0f, 120.0f, 60.0f});
+    const Image image = draw.readPixels();
+    EXPECT_TRUE(colourNear(image.pixel(40, 40), kRed, 0));
+    EXPECT_TRUE(colourNear(image.pixel(100, 40), kBlue, 0));
+    EXPECT_TRUE(colourNear(image.pixel(9, 40), kBlack, 0));
+    EXPECT_TRUE(colourNear(image.pixel(131, 40), kBlack, 0));
+    // The seam between the halves is resampled, not stepped.
+    const SDL_Color seam = image.pixel(70, 40);
+    EXPECT_GT(seam.r, 0);
+    EXPECT_GT(seam.b, 0);
 }
 
 struct FlipCase {

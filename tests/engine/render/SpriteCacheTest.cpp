@@ -14,7 +14,7 @@ class SpriteCacheTest : public ::testing::Test {
 protected:
     test::ScratchDir dir;
     std::unique_ptr<Window> window = test::headlessWindow(64, 36);
-    SpriteCache cache{window->renderer()};
+    SpriteCache cache;
     Sprite coin{.name = "coin", .file = dir.write("coin.svg", kCoin), .recolor = {}};
 };
 
@@ -22,8 +22,8 @@ TEST_F(SpriteCacheTest, RasterisesEachDrawingOncePerPixelSize) {
     const Texture& first = cache.texture(coin, 40, 40);
     EXPECT_EQ(first.width(), 40);
     EXPECT_EQ(first.height(), 40);
-    const SDL_Texture* firstHandle = first.sdl();
-    EXPECT_EQ(cache.texture(coin, 40, 40).sdl(), firstHandle);
+    const std::uint32_t* firstPixels = first.data();
+    EXPECT_EQ(cache.texture(coin, 40, 40).data(), firstPixels);
     EXPECT_EQ(cache.rasterCount(), 1u);
 
     EXPECT_EQ(cache.texture(coin, 80, 80).width(), 80);
@@ -56,7 +56,7 @@ TEST_F(SpriteCacheTest, ClearsWhenTheWindowsPixelSizeChanges) {
 }
 
 TEST_F(SpriteCacheTest, EvictsTheLeastRecentlyUsedWhenFull) {
-    SpriteCache small(window->renderer(), 2);
+    SpriteCache small(2);
     small.texture(coin, 10, 10);
     small.texture(coin, 20, 20);
     small.texture(coin, 10, 10);

@@ -10,7 +10,7 @@ namespace {
 class TextRendererTest : public ::testing::Test {
 protected:
     std::unique_ptr<Window> window = test::headlessWindow(64, 36);
-    TextRenderer text{window->renderer()};
+    TextRenderer text;
 };
 
 TEST_F(TextRendererTest, FindsRegularAndBoldFontsThroughFontconfig) {

@@ -29,9 +29,9 @@ class UiDrawing : public UiFixture {
 protected:
     std::unique_ptr<Window> window = headlessWindow(1280, 720);
     Renderer2D renderer{window->renderer()};
-    TextRenderer textRenderer{window->renderer()};
+    TextRenderer textRenderer;
     TextLabelCache labels{textRenderer};
-    SpriteCache sprites{window->renderer()};
+    SpriteCache sprites;
     Viewport viewport = window->viewport();
 
     void draw() {
