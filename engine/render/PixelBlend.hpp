@@ -1,15 +1,15 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
-// The pixel arithmetic of Renderer2D. Words are 0xAARRGGBB with premultiplied alpha; the frame
-// they are blended onto is opaque. Two channels are worked on at once in the halves of a 32-bit
-// word (red and blue, alpha and green), and the loops have no branches, so that the compiler
-// can turn them into vector code.
+// The pixel arithmetic of Renderer2D. Words are 0xAARRGGBB with premultiplied alpha. Two channels
+// are worked on at once in the halves of a 32-bit word (red and blue, alpha and green), and on
+// x86-64 the loops over rows blend four pixels at a time with SSE2.
 namespace engine::pixel {
 
 // x * f / 255, rounded, for both 8-bit channels held in bits 0-7 and 16-23 of `pair`.
@@ -23,7 +23,7 @@ inline std::uint32_t scale(std::uint32_t p, std::uint32_t f) {
     return scalePair(p & 0x00ff00ffu, f) | (scalePair((p >> 8) & 0x00ff00ffu, f) << 8);
 }
 
-// A premultiplied pixel over an opaque one.
+// One premultiplied pixel over another.
 inline std::uint32_t over(std::uint32_t dst, std::uint32_t src) {
     return src + scale(dst, 255u - (src >> 24));
 }
@@ -36,6 +36,18 @@ inline std::uint32_t premultiplied(std::uint32_t r, std::uint32_t g, std::uint32
         return (t + (t >> 8)) >> 8;
     };
     return (a << 24) | (mul(r) << 16) | (mul(g) << 8) | mul(b);
+}
+
+// A whole frame: far larger than the caches, so written past them.
+inline void fillFrame(std::uint32_t* dst, std::size_t count, std::uint32_t value) {
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    while (i < count && (reinterpret_cast<std::uintptr_t>(dst + i) & 15u) != 0) dst[i++] = value;
+    const __m128i v = _mm_set1_epi32(int(value));
+    for (; i + 4 <= count; i += 4) _mm_stream_si128(reinterpret_cast<__m128i*>(dst + i), v);
+    _mm_sfence();
+#endif
+    for (; i < count; ++i) dst[i] = value;
 }
 
 inline void fillSpan(std::uint32_t* dst, int count, std::uint32_t src) {

@@ -110,7 +110,7 @@ std::uint32_t sampleBilinear(const Texture& t, int u, int v) {
 
 Renderer2D::Renderer2D(SDL_Renderer* renderer) : renderer_(renderer) {
     if (!renderer_) throw RenderError("Renderer2D needs an SDL renderer");
-    prepareFrame();
+    resizeToOutput();
 }
 
 Renderer2D::~Renderer2D() = default;
@@ -121,7 +121,7 @@ SDL_Point Renderer2D::outputSize() const {
     return size;
 }
 
-bool Renderer2D::prepareFrame() {
+bool Renderer2D::resizeToOutput() {
     const SDL_Point size = outputSize();
     if (size.x != frame_.width() || size.y != frame_.height()) {
         frame_ = Image(std::max(size.x, 0), std::max(size.y, 0));
@@ -133,10 +133,10 @@ bool Renderer2D::prepareFrame() {
 }
 
 void Renderer2D::clear(Color color) {
-    if (!prepareFrame()) return;
+    if (!resizeToOutput()) return;
     // The screen is opaque whatever the colour's alpha.
     const std::uint32_t c = premultipliedColour(Color{color.r, color.g, color.b, 1.0f});
-    std::fill(frame_.data(), frame_.data() + std::size_t(frame_.width()) * frame_.height(), c);
+    pixel::fillFrame(frame_.data(), std::size_t(frame_.width()) * frame_.height(), c);
 }
 
 void Renderer2D::setClip(std::optional<SDL_FRect> rect) {
@@ -303,22 +303,28 @@ void Renderer2D::drawTexture(const Texture& texture, const SDL_FRect& dest,
     const PixelSpan s = spanOf(float(x0), float(y0), float(x0 + texture.width()),
                                float(y0 + texture.height()), clip_);
     if (s.empty()) return;
-    const int count = s.right - s.left;
     for (int y = s.top; y < s.bottom; ++y) {
         const int ty = how.flipY ? texture.height() - 1 - (y - y0) : y - y0;
         const std::uint32_t* src = texture.row(ty);
-        std::uint32_t* dst = row(y) + s.left;
+        // Only the columns that hold anything, in screen pixels.
+        const std::pair<int, int> visible = texture.visibleColumns(ty);
+        const int from = how.flipX ? texture.width() - visible.second : visible.first;
+        const int to = how.flipX ? texture.width() - visible.first : visible.second;
+        const int left = std::max(s.left, x0 + from);
+        const int count = std::min(s.right, x0 + to) - left;
+        if (count <= 0) continue;
+        std::uint32_t* dst = row(y) + left;
         if (how.flipX) {
-            const std::uint32_t* first = src + (texture.width() - 1 - (s.left - x0));
+            const std::uint32_t* rightmost = src + (texture.width() - 1 - (left - x0));
             if (tint.identity()) {
-                pixel::blendRowReversed(dst, first, count);
+                pixel::blendRowReversed(dst, rightmost, count);
             } else {
-                pixel::blendRowTinted(dst, first, -1, count, tint);
+                pixel::blendRowTinted(dst, rightmost, -1, count, tint);
             }
         } else if (tint.identity()) {
-            pixel::blendRow(dst, src + (s.left - x0), count);
+            pixel::blendRow(dst, src + (left - x0), count);
         } else {
-            pixel::blendRowTinted(dst, src + (s.left - x0), 1, count, tint);
+            pixel::blendRowTinted(dst, src + (left - x0), 1, count, tint);
         }
     }
 }
@@ -354,15 +360,15 @@ void Renderer2D::drawTextureTransformed(const Texture& texture, const SDL_FRect&
     if (s.empty()) return;
     const float texPerX = float(texture.width()) / dest.w;
     const float texPerY = float(texture.height()) / dest.h;
-    for (int y = s.top; y < s.bottom; ++y) {
+    const auto drawRun = [&](int y, int from, int to) {
         // local = pivot + R(-angle) * (screen - origin), in the dest rect's own pixels; one step
         // right on screen is (cos, -sin) there.
-        const float rx = float(s.left) + 0.5f - ox;
+        const float rx = float(from) + 0.5f - ox;
         const float ry = float(y) + 0.5f - oy;
         float lx = pivot.x + cosA * rx + sinA * ry;
         float ly = pivot.y - sinA * rx + cosA * ry;
         std::uint32_t* line = row(y);
-        for (int x = s.left; x < s.right; ++x, lx += cosA, ly -= sinA) {
+        for (int x = from; x < to; ++x, lx += cosA, ly -= sinA) {
             // The edges fade over one screen pixel whatever the scale.
             const float edge = std::clamp(lx + 0.5f, 0.0f, 1.0f) *
                                std::clamp(dest.w - lx + 0.5f, 0.0f, 1.0f) *
@@ -377,6 +383,42 @@ void Renderer2D::drawTextureTransformed(const Texture& texture, const SDL_FRect&
             if (p == 0) continue;
             if (!tint.identity()) p = tint.apply(p);
             line[x] = pixel::over(line[x], p);
+        }
+    };
+    for (int y = s.top; y < s.bottom; ++y) drawRun(y, s.left, s.right);
+}
+
+void Renderer2D::setTarget(Image* layer) {
+    if (layer != nullptr && (layer->width() != frame_.width() || layer->height() != frame_.height())) {
+        throw RenderError("a layer has to be as large as the frame");
+    }
+    target_ = layer != nullptr ? layer : &frame_;
+}
+
+void Renderer2D::erase(const SDL_Rect& rect) {
+    SDL_Rect area;
+    if (!SDL_IntersectRect(&rect, &clip_, &area)) return;
+    for (int y = area.y; y < area.y + area.h; ++y) pixel::fillSpan(row(y) + area.x, area.w, 0u);
+}
+
+void Renderer2D::drawLayer(const Layer& layer) {
+    if (layer.width() != frame_.width() || layer.height() != frame_.height() ||
+        &layer.pixels() == target_) {
+        return;
+    }
+    for (int y = clip_.y; y < clip_.y + clip_.h; ++y) {
+        const std::uint32_t* source =
+            layer.pixels().data() + std::size_t(y) * std::size_t(layer.width());
+        std::uint32_t* line = row(y);
+        for (const Layer::Run& run : layer.runs(y)) {
+            const int left = std::max(run.start, clip_.x);
+            const int right = std::min(run.start + run.length, clip_.x + clip_.w);
+            if (left >= right) continue;
+            if (run.solid) {
+                std::copy(source + left, source + right, line + left);
+            } else {
+                pixel::blendRow(line + left, source + left, right - left);
+            }
         }
     }
 }

@@ -10,6 +10,7 @@
 
 #include "engine/core/Math.hpp"
 #include "engine/render/Image.hpp"
+#include "engine/render/Layer.hpp"
 #include "engine/render/Texture.hpp"
 #include "engine/render/Viewport.hpp"
 
@@ -44,6 +45,8 @@ public:
     Renderer2D& operator=(const Renderer2D&) = delete;
 
     SDL_Point outputSize() const;
+    // Makes the frame as large as the output (clear() does it too); returns whether it has pixels.
+    bool resizeToOutput();
 
     // Fills the whole frame, whatever the clip; the frame follows the output's size here.
     void clear(Color color);
@@ -59,6 +62,15 @@ public:
     // Limits drawing to `rect` (pixels); std::nullopt draws everywhere again.
     void setClip(std::optional<SDL_FRect> rect);
 
+    // Draws into `layer` instead of the frame until called with nullptr. A layer is an image of
+    // the frame's size with premultiplied alpha; what is drawn into it blends as onto the frame.
+    void setTarget(Image* layer);
+    SDL_Point frameSize() const { return {frame_.width(), frame_.height()}; }
+    // Makes `rect` of the target (within the clip) fully transparent.
+    void erase(const SDL_Rect& rect);
+    // Blends a layer onto the target, within the clip.
+    void drawLayer(const Layer& layer);
+
     // Copies the frame into the SDL renderer's back buffer; call before Window::present().
     void flush();
 
@@ -70,14 +82,13 @@ private:
     struct TextureDeleter {
         void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
     };
-    // Makes the frame as large as the output; returns whether it has pixels.
-    bool prepareFrame();
     void drawTextureTransformed(const Texture& texture, const SDL_FRect& dest,
                                 const TextureDraw& how, const pixel::Tint& tint);
-    std::uint32_t* row(int y) { return frame_.data() + std::size_t(y) * std::size_t(frame_.width()); }
+    std::uint32_t* row(int y) { return target_->data() + std::size_t(y) * std::size_t(target_->width()); }
 
     SDL_Renderer* renderer_;
     Image frame_;
+    Image* target_ = &frame_;
     SDL_Rect clip_{0, 0, 0, 0};
     bool clipped_ = false;
     std::unique_ptr<SDL_Texture, TextureDeleter> upload_;

@@ -15,6 +15,15 @@ Texture::Texture(std::vector<std::uint32_t> premultiplied, int width, int height
         width_ = 0;
         height_ = 0;
     }
+    visible_.reserve(std::size_t(height_));
+    for (int y = 0; y < height_; ++y) {
+        const std::uint32_t* line = row(y);
+        int first = 0;
+        while (first < width_ && (line[first] >> 24) == 0) ++first;
+        int last = width_;
+        while (last > first && (line[last - 1] >> 24) == 0) --last;
+        visible_.emplace_back(first, last);
+    }
 }
 
 Texture Texture::fromSurface(SDL_Surface& surface) {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -28,9 +29,13 @@ public:
     bool empty() const { return pixels_.empty(); }
     const std::uint32_t* row(int y) const { return pixels_.data() + std::size_t(y) * width_; }
     const std::uint32_t* data() const { return pixels_.data(); }
+    // The columns [first, second) of row y outside which the row is fully transparent (equal
+    // when the whole row is): drawing skips the clear margins of a drawing.
+    std::pair<int, int> visibleColumns(int y) const { return visible_[std::size_t(y)]; }
 
 private:
     std::vector<std::uint32_t> pixels_;
+    std::vector<std::pair<int, int>> visible_;
     int width_ = 0;
     int height_ = 0;
 };

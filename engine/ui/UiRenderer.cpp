@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/World.hpp"
 #include "engine/render/RenderError.hpp"
@@ -36,6 +37,28 @@ UiRect fitted(const UiRect& rect, Vec2 spriteSize) {
     return {corner.x, corner.y, size.x, size.y};
 }
 
+// How far the ring of a selected control reaches outside it, in canvas units.
+constexpr float kSelectionRing = 8.0f;
+
+// Joins overlapping areas until none overlap, so that no pixel is drawn twice in a frame; past a
+// handful of areas one area around them all is cheaper than many small ones.
+void mergeOverlapping(std::vector<SDL_Rect>& areas) {
+    bool merged = true;
+    while (merged) {
+        merged = false;
+        for (std::size_t i = 0; i < areas.size() && !merged; ++i) {
+            for (std::size_t j = i + 1; j < areas.size(); ++j) {
+                if (SDL_HasIntersection(&areas[i], &areas[j]) || areas.size() > 8) {
+                    SDL_UnionRect(&areas[i], &areas[j], &areas[i]);
+                    areas.erase(areas.begin() + std::ptrdiff_t(j));
+                    merged = true;
+                    break;
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 
 SDL_FRect UiRenderer::toPixels(const UiRect& rect, const Viewport& viewport) {
@@ -45,23 +68,147 @@ SDL_FRect UiRenderer::toPixels(const UiRect& rect, const Viewport& viewport) {
     return viewport.canvasRectToPixels(yDown);
 }
 
+bool UiRenderer::Drawn::sameLook(const Drawn& o) const {
+    return rect == o.rect && offset == o.offset && alpha == o.alpha && tint == o.tint &&
+           selected == o.selected && (!selected || selectedColor == o.selectedColor) &&
+           clip == o.clip && hasImage == o.hasImage && sprite == o.sprite && color == o.color &&
+           cornerRadius == o.cornerRadius && outlineColor == o.outlineColor &&
+           outlineThickness == o.outlineThickness && shadowOffset == o.shadowOffset &&
+           shadowColor == o.shadowColor && preserveAspect == o.preserveAspect &&
+           hasText == o.hasText && text == o.text && style == o.style &&
+           SDL_RectEquals(&bounds, &o.bounds);
+}
+
+UiRenderer::Drawn UiRenderer::describe(const UiDrawItem& item, const Viewport& viewport,
+                                       TextLabelCache& labels) {
+    Drawn d;
+    d.rect = item.rect;
+    d.offset = item.offset;
+    d.alpha = item.alpha;
+    d.tint = item.tint;
+    d.selected = item.selected;
+    d.selectedColor = item.selectedColor;
+    d.clip = item.clip;
+    const float scale = viewport.canvasScale();
+    SDL_FRect area = toPixels(item.rect.translated(item.offset), viewport);
+    const auto include = [&area](const SDL_FRect& r) {
+        const float right = std::max(area.x + area.w, r.x + r.w);
+        const float bottom = std::max(area.y + area.h, r.y + r.h);
+        area.x = std::min(area.x, r.x);
+        area.y = std::min(area.y, r.y);
+        area.w = right - area.x;
+        area.h = bottom - area.y;
+    };
+    if (const UiImage* image = item.image) {
+        d.hasImage = true;
+        d.sprite = image->sprite;
+        d.color = image->color;
+        d.cornerRadius = image->cornerRadius;
+        d.outlineColor = image->outlineColor;
+        d.outlineThickness = image->outlineThickness;
+        d.shadowOffset = image->shadowOffset;
+        d.shadowColor = image->shadowColor;
+        d.preserveAspect = image->preserveAspect;
+        include(toPixels(item.rect.translated(item.offset + image->shadowOffset), viewport));
+        if (item.selected) {
+            const float ring = kSelectionRing * scale;
+            include({area.x - ring, area.y - ring, area.w + 2 * ring, area.h + 2 * ring});
+        }
+    }
+    if (const Text* text = item.text) {
+        d.hasText = true;
+        d.text = text->text;
+        d.style = text->style(scale);
+        if (!d.text.empty()) {
+            const auto id = TextLabelCache::LabelId(reinterpret_cast<std::uintptr_t>(text));
+            labels_[id] = text->shared_from_this();
+            include(labels.get(id, d.text, d.style, toPixels(item.rect.translated(item.offset),
+                                                              viewport))
+                        .dest);
+        }
+    }
+    // Edges fade over a pixel beyond the shapes.
+    const SDL_FRect canvasArea = viewport.contentRect();
+    SDL_FRect shown = intersect(canvasArea, {area.x - 2, area.y - 2, area.w + 4, area.h + 4});
+    if (item.clip) shown = intersect(shown, toPixels(*item.clip, viewport));
+    const int left = int(std::floor(shown.x));
+    const int top = int(std::floor(shown.y));
+    d.bounds = SDL_Rect{left, top, int(std::ceil(shown.x + shown.w)) - left,
+                        int(std::ceil(shown.y + shown.h)) - top};
+    if (shown.w <= 0.0f || shown.h <= 0.0f) d.bounds = SDL_Rect{0, 0, 0, 0};
+    return d;
+}
+
 void UiRenderer::draw(World& world, Renderer2D& renderer, const Viewport& viewport,
                       TextLabelCache& labels, SpriteCache& sprites) {
     forgetRemovedLabels(labels);
     const std::vector<UiDrawItem> items = UiDrawList::build(world);
     const SDL_FRect canvasArea = viewport.contentRect();
-    std::optional<UiRect> currentClip;
-    renderer.setClip(canvasArea);
-    for (const UiDrawItem& item : items) {
-        if (item.clip != currentClip) {
-            currentClip = item.clip;
-            renderer.setClip(currentClip ? intersect(canvasArea, toPixels(*currentClip, viewport))
-                                         : canvasArea);
+    std::vector<Drawn> now;
+    now.reserve(items.size());
+    for (const UiDrawItem& item : items) now.push_back(describe(item, viewport, labels));
+
+    // Areas to draw again: where a changed item was and where it is.
+    std::vector<SDL_Rect> dirty;
+    const SDL_Point size = renderer.frameSize();
+    const auto whole = [&] {
+        const int left = int(std::floor(canvasArea.x));
+        const int top = int(std::floor(canvasArea.y));
+        return SDL_Rect{left, top, int(std::ceil(canvasArea.x + canvasArea.w)) - left,
+                        int(std::ceil(canvasArea.y + canvasArea.h)) - top};
+    };
+    if (layer_.width() != size.x || layer_.height() != size.y ||
+        std::memcmp(&layerArea_, &canvasArea, sizeof canvasArea) != 0) {
+        layer_ = Layer(size.x, size.y);
+        layerArea_ = canvasArea;
+        drawn_.clear();
+        dirty.push_back(whole());
+    } else {
+        const auto add = [&dirty](const SDL_Rect& r) {
+            if (!SDL_RectEmpty(&r)) dirty.push_back(r);
+        };
+        for (std::size_t i = 0; i < std::max(now.size(), drawn_.size()); ++i) {
+            if (i >= drawn_.size()) {
+                add(now[i].bounds);
+            } else if (i >= now.size()) {
+                add(drawn_[i].bounds);
+            } else if (!now[i].sameLook(drawn_[i])) {
+                add(drawn_[i].bounds);
+                add(now[i].bounds);
+            }
         }
-        if (item.image != nullptr) drawImage(item, renderer, viewport, sprites);
-        if (item.text != nullptr) drawText(item, renderer, viewport, labels);
     }
+    mergeOverlapping(dirty);
+
+    redrawnPixels_ = 0;
+    renderer.setTarget(&layer_.pixels());
+    for (const SDL_Rect& area : dirty) {
+        const SDL_FRect areaF{float(area.x), float(area.y), float(area.w), float(area.h)};
+        renderer.setClip(areaF);
+        renderer.erase(area);
+        redrawnPixels_ += std::uint64_t(area.w) * std::uint64_t(area.h);
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (!SDL_HasIntersection(&now[i].bounds, &area)) continue;
+            const SDL_FRect clip = items[i].clip
+                                       ? intersect(areaF, toPixels(*items[i].clip, viewport))
+                                       : areaF;
+            renderer.setClip(intersect(clip, canvasArea));
+            drawItem(items[i], renderer, viewport, labels, sprites);
+        }
+    }
+    renderer.setTarget(nullptr);
+    for (const SDL_Rect& area : dirty) layer_.reindex(area.y, area.y + area.h);
+    drawn_ = std::move(now);
+
+    renderer.setClip(canvasArea);
+    renderer.drawLayer(layer_);
     renderer.setClip(std::nullopt);
+}
+
+void UiRenderer::drawItem(const UiDrawItem& item, Renderer2D& renderer, const Viewport& viewport,
+                          TextLabelCache& labels, SpriteCache& sprites) {
+    if (item.image != nullptr) drawImage(item, renderer, viewport, sprites);
+    if (item.text != nullptr) drawText(item, renderer, viewport, labels);
 }
 
 void UiRenderer::draw(World& world, RenderSystem& render) {
@@ -109,11 +256,10 @@ void UiRenderer::drawImage(const UiDrawItem& item, Renderer2D& renderer, const V
                                    faded(image.outlineColor, {1, 1, 1, 1}, item.alpha));
     }
     if (item.selected) {
-        constexpr float kRing = 8.0f;
-        const UiRect ring{rect.x - kRing, rect.y - kRing, rect.width + 2 * kRing,
-                          rect.height + 2 * kRing};
-        renderer.strokeRoundedRect(toPixels(ring, viewport), radius + kRing * scale,
-                                   (kRing - 2.0f) * scale,
+        const UiRect ring{rect.x - kSelectionRing, rect.y - kSelectionRing,
+                          rect.width + 2 * kSelectionRing, rect.height + 2 * kSelectionRing};
+        renderer.strokeRoundedRect(toPixels(ring, viewport), radius + kSelectionRing * scale,
+                                   (kSelectionRing - 2.0f) * scale,
                                    faded(item.selectedColor, {1, 1, 1, 1}, item.alpha));
     }
 }

@@ -194,6 +194,57 @@ TEST_F(UiDrawing, ALabelIsRenderedAgainOnlyWhenItsTextColourOrSizeChange) {
     EXPECT_EQ(labels.renderCount(), 4u);
 }
 
+TEST_F(UiDrawing, OnlyChangedAreasAreDrawnAgainAndTheResultIsTheFullDrawing) {
+    paint(panel("Backdrop", *canvas, {960, 540}, {1400, 800}), "#fff8e7", 32).outlineThickness = 6;
+    Object& play = menuButton("Play", *canvas, {700, 700}, "#ff8a3d");
+    Object& shop = menuButton("Shop", *canvas, {1220, 700}, "#4a9fe0");
+    Text& score = label(*canvas, "Distance: 12", 44, true, {960, 400}, {600, 100});
+    const auto fullDrawing = [&] {
+        UiRenderer fresh;
+        renderer.clear(hex("#8fd3ff"));
+        fresh.draw(world(), renderer, viewport, labels, sprites);
+        return renderer.readPixels();
+    };
+    const auto expectSameAsFull = [&](const char* step) {
+        draw();
+        image = renderer.readPixels();
+        const Image full = fullDrawing();
+        int different = 0;
+        for (int y = 0; y < full.height(); ++y) {
+            for (int x = 0; x < full.width(); ++x) {
+                const SDL_Color a = image.pixel(x, y);
+                const SDL_Color b = full.pixel(x, y);
+                if (a.r != b.r || a.g != b.g || a.b != b.b) ++different;
+            }
+        }
+        EXPECT_EQ(different, 0) << step;
+    };
+    const std::uint64_t canvasPixels = 1280u * 720u;
+
+    expectSameAsFull("first frame");
+    draw();
+    EXPECT_EQ(ui->renderer().redrawnPixels(), 0u) << "nothing changed";
+
+    score.text = "Distance: 13";
+    expectSameAsFull("label text");
+    draw();
+    score.text = "Distance: 14";
+    draw();
+    EXPECT_GT(ui->renderer().redrawnPixels(), 0u);
+    EXPECT_LT(ui->renderer().redrawnPixels(), canvasPixels / 10) << "only around the label";
+
+    play.transform().setPosition({760, 640});
+    expectSameAsFull("moved button");
+    paint(shop, "#43a047", 24);
+    expectSameAsFull("recoloured button");
+    shop.setActive(false);
+    expectSameAsFull("hidden button");
+    paint(panel("Toast", *canvas, {960, 200}, {500, 120}), "#e53935", 24).shadowOffset = {0, -8};
+    expectSameAsFull("new panel");
+    viewport = Viewport(1280, 900);
+    expectSameAsFull("letterboxed window");
+}
+
 TEST_F(UiDrawing, ARemovedLabelIsForgottenByTheCache) {
     Object& box = panel("Box", *canvas, {960, 540}, {600, 200});
     label(box, "Gone soon", 44, false, {960, 540}, {600, 200});
