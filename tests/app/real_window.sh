@@ -15,12 +15,20 @@ trap 'rm -rf "$scratch"' EXIT
 cat >"$scratch/inside.sh" <<'INSIDE'
 #!/usr/bin/env bash
 game="$1"; scratch="$2"
-"$game" --data-dir "$scratch/data" --scene 6 --frames 300 >"$scratch/game.log" 2>&1 &
+# A real window brings in D-Bus and the display's GL drivers, which keep (and, once unloaded,
+# unnameable) allocations to the end of the process; leaks are checked in the headless runs.
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+  "$game" --data-dir "$scratch/data" --scene 6 >"$scratch/game.log" 2>&1 &
 pid=$!
-# The window is up and drawing well before the 300 frames (5 s at 60 fps) are over.
-sleep 2.5
-xwininfo -root -tree >"$scratch/windows.txt"
-xwd -root -silent >"$scratch/display.xwd"
+# Up to 30 s for the window and its first frames (a sanitizer build starts slowly).
+for _ in $(seq 60); do
+  sleep 0.5
+  xwininfo -root -tree >"$scratch/windows.txt"
+  xwd -root -silent >"$scratch/display.xwd"
+  (( $(identify -format '%k' "$scratch/display.xwd" 2>/dev/null || echo 0) >= 500 )) && break
+done
+# Closing the session asks the game to quit, as a window manager's close does.
+kill -TERM "$pid"
 wait "$pid"
 echo $? >"$scratch/status"
 INSIDE
@@ -29,7 +37,8 @@ xvfb-run -a -s "-screen 0 1280x720x24" bash "$scratch/inside.sh" "$game" "$scrat
 fails=0
 status="$(cat "$scratch/status" 2>/dev/null || echo none)"
 if [[ "$status" != 0 ]]; then
-  echo "FAIL: the game exited with $status in a real window"; cat "$scratch/game.log"; fails=$((fails + 1))
+  echo "FAIL: the game exited with $status when asked to quit"; cat "$scratch/game.log"
+  fails=$((fails + 1))
 fi
 if ! grep -q '"Vorpello Zorvin 2D"' "$scratch/windows.txt"; then
   echo "FAIL: no window titled \"Vorpello Zorvin 2D\" on the display"; fails=$((fails + 1))
