@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "engine/core/Object.hpp"
 #include "engine/core/World.hpp"
 #include "engine/data/ContentLibrary.hpp"
+#include "engine/physics/Physics2D.hpp"
 #include "engine/render/Animator.hpp"
 #include "game/rewards/Reward.hpp"
 #include "game/run/GameControl.hpp"
@@ -128,6 +130,40 @@ TEST(GardenScene, DucksUnderABlueJayWhileCelebrating) {
     EXPECT_EQ(bot.ducks(), 1);
 }
 
+// The garden's pace: 0.05 faster every six seconds, so a run's first minute goes from 1 to 1.45,
+// its second to 1.95 and its third to 2.45 (each speed-up comes a frame after the six seconds,
+// so the tenth falls just after the first minute). The dinosaur cannot be hit here (the layers
+// the red and green sauces switch apart stay apart), so nothing else changes the pace. The
+// readout shows the speed as a player counts it, though a float sum of speed-ups is never exact.
+TEST(GardenScene, SpeedsUpByAHalfEveryMinute) {
+    harness::GameWorld game(5);
+    ASSERT_TRUE(game.loadScene(kGarden));
+    game.physics().ignoreLayerCollision(8, 9, true);
+    struct Minute {
+        float lowest;
+        float highest;
+        const char* readout;
+    };
+    int minute = 0;
+    for (const Minute m : {Minute{1.0f, 1.45f, "Speed : 1.45"}, Minute{1.45f, 1.95f, "Speed : 1.95"},
+                           Minute{1.95f, 2.45f, "Speed : 2.45"}}) {
+        ++minute;
+        float lowest = 1e9f;
+        float highest = 0.0f;
+        for (int frame = 0; frame < 60 * 60; ++frame) {
+            game.stepFrames(1);
+            lowest = std::min(lowest, game.world().time().timeScale);
+            highest = std::max(highest, game.world().time().timeScale);
+        }
+        ASSERT_FALSE(game::GameControl::gameStopped);
+        EXPECT_NEAR(lowest, m.lowest, 1e-3f) << "minute " << minute;
+        EXPECT_NEAR(highest, m.highest, 1e-3f) << "minute " << minute;
+        EXPECT_EQ(game.label("HUD/SpeedCard/Speed"), m.readout) << "minute " << minute;
+    }
+    EXPECT_EQ(errorsIn(game.log()), "");
+}
+
+// 2.5 is the speed a run reaches at the end of its third minute.
 INSTANTIATE_TEST_SUITE_P(
     Garden, HazardMeeting,
     ::testing::Values(

@@ -362,19 +362,58 @@ TEST(movetheGrot, TheOnScreenControlsDoNotSteerIt) {
     EXPECT_EQ(body.velocity(), (Vec2{0.0f, 0.0f}));
 }
 
-TEST_F(HazardTest, TheSpeedReadoutShowsTheTimeScaleAndTheWorldNumber) {
-    auto& readout = w.object("Readout").addComponent<game::SpeedBehavior>();
-    readout.speed = engine::refTo(&w.object("Speed").addComponent<engine::Text>());
-    readout.world = engine::refTo(&w.object("World").addComponent<engine::Text>());
+class SpeedReadout : public HazardTest {
+protected:
+    SpeedReadout() {
+        readout = &w.object("Readout").addComponent<game::SpeedBehavior>();
+        readout->speed = engine::refTo(&w.object("Speed").addComponent<engine::Text>());
+        readout->world = engine::refTo(&w.object("World").addComponent<engine::Text>());
+    }
+    game::SpeedBehavior* readout = nullptr;
+};
+
+TEST_F(SpeedReadout, ShowsTheTimeScaleAndTheWorldNumber) {
     level->worldNum = 2;
-    w.world().setTimeScale(1.5f);
-    w.step();
-    EXPECT_EQ(readout.speed->text, "Speed : 1.5");
-    EXPECT_EQ(readout.world->text, "World : 2");
-    w.world().setTimeScale(3.0f);
-    w.step();
-    EXPECT_EQ(readout.speed->text, "Speed : 3");
+    struct Shown {
+        float timeScale;
+        const char* text;
+    };
+    for (const Shown c : {Shown{1.5f, "Speed : 1.5"}, Shown{3.0f, "Speed : 3"},
+                          Shown{0.0f, "Speed : 0"}, Shown{11.05f, "Speed : 11.05"},
+                          Shown{0.6f, "Speed : 0.6"}, Shown{1.004f, "Speed : 1"}}) {
+        w.world().setTimeScale(c.timeScale);
+        w.step();
+        EXPECT_EQ(readout->speed->text, c.text) << "at time scale " << c.timeScale;
+    }
+    EXPECT_EQ(readout->world->text, "World : 2");
 }
+
+// The run's speed-ups add up in floats (1 + 0.05 + 0.05 is 1.0999999); the readout shows the
+// speed a player counts.
+struct BoostedCase {
+    int speedUps;
+    const char* text;
+};
+
+class SpeedReadoutAfterSpeedUps : public SpeedReadout,
+                                  public ::testing::WithParamInterface<BoostedCase> {};
+
+TEST_P(SpeedReadoutAfterSpeedUps, ShowsTheSumRoundedToTheHundredth) {
+    gc->_boost = 0.05f;
+    gc->timeToBoost = 1.0f;
+    gc->nextBoost = float(w.time().unscaledTime) + 1.0f;
+    w.stepSeconds(float(GetParam().speedUps) + 0.5f);
+    EXPECT_NEAR(w.time().timeScale, 1.0f + 0.05f * float(GetParam().speedUps), 1e-4f);
+    EXPECT_EQ(readout->speed->text, GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SpeedReadoutAfterSpeedUps,
+                         ::testing::Values(BoostedCase{0, "Speed : 1"},
+                                           BoostedCase{1, "Speed : 1.05"},
+                                           BoostedCase{2, "Speed : 1.1"},
+                                           BoostedCase{3, "Speed : 1.15"},
+                                           BoostedCase{10, "Speed : 1.5"},
+                                           BoostedCase{20, "Speed : 2"}));
 
 TEST(Perce, TheSliderFollowsTheSharedMusicVolume) {
     RunWorld w;
