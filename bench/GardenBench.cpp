@@ -77,12 +77,18 @@ BENCHMARK(BM_GardenFrameThirdMinute)->Iterations(3000)->Unit(benchmark::kMicrose
 
 // (b) The same frames drawn: the world's sprites, the HUD, the power buttons and the controls in
 // the 1280x720 offscreen window, and the present. The first two seconds of drawing, which rasterise
-// the sprites and labels, are not timed.
+// the sprites and labels, are not timed. The argument 0 hides the canvases, to show what the
+// world's sprites cost on their own.
 void BM_GardenFrameThirdMinute1280x720(benchmark::State& state) {
     GardenRun run;
     if (!run.running()) {
         state.SkipWithError("the garden run did not reach its third minute");
         return;
+    }
+    if (state.range(0) == 0) {
+        for (const char* canvas : {"HUD", "PowerCanvas", "Controls", "Menus"}) {
+            if (engine::Object* shown = run.app().world().find(canvas)) shown->setActive(false);
+        }
     }
     run.app().startDrawing();
     run.play(2.0f);
@@ -90,7 +96,12 @@ void BM_GardenFrameThirdMinute1280x720(benchmark::State& state) {
     if (!run.running()) state.SkipWithError("the run ended while it was timed");
     run.report(state);
 }
-BENCHMARK(BM_GardenFrameThirdMinute1280x720)->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GardenFrameThirdMinute1280x720)
+    ->ArgName("ui")
+    ->Arg(1)
+    ->Arg(0)
+    ->Iterations(600)
+    ->Unit(benchmark::kMillisecond);
 
 // (c) Loading scene 1 and its first frame, in which every component starts. cold:1 is the first
 // load of a launch: the templates are made and the sounds and music synthesised. cold:0 loads it
@@ -115,6 +126,8 @@ void BM_GardenLoad(benchmark::State& state) {
         app->frame();
     }
 }
-BENCHMARK(BM_GardenLoad)->ArgName("cold")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+// A cold load takes about half a second; five of them are enough.
+BENCHMARK(BM_GardenLoad)->ArgName("cold")->Arg(1)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GardenLoad)->ArgName("cold")->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace
