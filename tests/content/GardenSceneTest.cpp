@@ -12,6 +12,7 @@
 #include "engine/render/Animator.hpp"
 #include "game/rewards/Reward.hpp"
 #include "game/run/GameControl.hpp"
+#include "game/worlds/LevelController.hpp"
 #include "harness/GameWorld.hpp"
 
 namespace {
@@ -160,6 +161,38 @@ TEST(GardenScene, SpeedsUpByAHalfEveryMinute) {
         EXPECT_NEAR(highest, m.highest, 1e-3f) << "minute " << minute;
         EXPECT_EQ(game.label("HUD/SpeedCard/Speed"), m.readout) << "minute " << minute;
     }
+    EXPECT_EQ(errorsIn(game.log()), "");
+}
+
+// The lift boots on when the first finish line comes: the dinosaur and its boots reach it in the
+// same physics step, the first crossing reported counts, and the level rises once.
+TEST(GardenScene, CrossingTheFinishLineInLiftBootsRaisesTheLevelOnce) {
+    harness::GameWorld game(5);
+    game.prefs().setInt("equipslot1", 4);
+    game.prefs().setInt("YellowSauce", 1);
+    ASSERT_TRUE(game.loadScene(kGarden));
+    game.physics().ignoreLayerCollision(8, 9, true);
+    game.stepFrames(1);
+    game::GameControl& run = *game::GameControl::instance.get();
+    const auto& level =
+        *game.world().findWithTag("LevelController")->getComponent<game::LevelController>();
+    while (run.yourScore < 23) game.stepFrames(1);
+    game.tap("PowerCanvas/Power1");
+    game.stepFrames(2);
+    ASSERT_NE(game.find("Dino/BootSpawner/liftboots(Clone)"), nullptr);
+
+    bool placed = false;
+    for (int frame = 0; frame < 60 * 10 && level.level == 1; ++frame) {
+        game.stepFrames(1);
+        placed = placed || game.find("Finishline(Clone)") != nullptr;
+    }
+    ASSERT_TRUE(placed);
+    EXPECT_NE(game.find("Dino/BootSpawner/liftboots(Clone)"), nullptr) << "the boots were on";
+    EXPECT_EQ(game.find("Finishline(Clone)"), nullptr);
+    game.stepSeconds(2.0f);
+    EXPECT_EQ(level.level, 2);
+    EXPECT_EQ(game.prefs().getInt("Garden"), 2);
+    EXPECT_EQ(level._goal, 40) << "level 2's goal, its prize paid";
     EXPECT_EQ(errorsIn(game.log()), "");
 }
 
