@@ -13,6 +13,7 @@
 #include "game/rewards/Reward.hpp"
 #include "game/run/GameControl.hpp"
 #include "game/worlds/LevelController.hpp"
+#include "harness/CaseNames.hpp"
 #include "harness/GameWorld.hpp"
 
 namespace {
@@ -209,7 +210,10 @@ INSTANTIATE_TEST_SUITE_P(
         Meeting{"Robin", Move::Duck, 1.0f, false}, Meeting{"Robin", Move::None, 1.0f, false},
         Meeting{"BlueJay", Move::Duck, 1.0f, true}, Meeting{"BlueJay", Move::Duck, 2.5f, true},
         Meeting{"BlueJay", Move::None, 1.0f, false}, Meeting{"BlueJay", Move::Tap, 1.0f, false},
-        Meeting{"Adboard", Move::Jump, 1.0f, true}, Meeting{"Adboard", Move::None, 1.0f, false}));
+        Meeting{"Adboard", Move::Jump, 1.0f, true}, Meeting{"Adboard", Move::None, 1.0f, false}),
+    harness::namedBy([](const Meeting& m) {
+        return harness::caseName(m.hazard, nameOf(m.move), "at", m.timeScale);
+    }));
 
 // The store and the main menu are other scenes; until they are listed, their buttons still save
 // the wallet and ask for the scene, which the engine refuses with a message naming it.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ProbeWorld.hpp"
+#include "harness/CaseNames.hpp"
 
 namespace coretest {
 namespace {
@@ -147,7 +148,11 @@ INSTANTIATE_TEST_SUITE_P(Table, PhysicsSteps,
                                          StepCase{2.0f, 0.02f, 5, 10},       //
                                          StepCase{0.5f, 0.02f, 10, 5},       //
                                          StepCase{0.0f, 0.02f, 10, 0},       //
-                                         StepCase{1.0f, 0.0f, 10, 0}));
+                                         StepCase{1.0f, 0.0f, 10, 0}),
+                         harness::namedBy([](const StepCase& c) {
+                             return harness::caseName(c.frames, "frames of", c.frameSeconds, "s at",
+                                                      c.timeScale);
+                         }));
 
 TEST(FrameOrder, DeltaTimeInsideAPhysicsStepIsTheFixedStep) {
     ProbeWorld t;

@@ -5,6 +5,7 @@
 
 #include "PowerUpStage.hpp"
 #include "game/powerups/lifeofpowerup.hpp"
+#include "harness/CaseNames.hpp"
 
 namespace gametest {
 namespace {
@@ -102,14 +103,15 @@ TEST_F(Boots, LetEnemiesThroughForFifteenScaledSecondsThenClearTheScreen) {
 
 // Objects the boots may touch, placed by hand at their feet, below the dinosaur's own box.
 struct TouchCase {
-    const char* name;
+    const char* name;  // the case's
+    const char* touched;
     bool raises;
 };
 
 class BootsTouch : public Boots, public ::testing::WithParamInterface<TouchCase> {};
 
 TEST_P(BootsTouch, OnlyTheFinishLineRaisesAndStoresTheLevelAtOnce) {
-    engine::Object& touched = w.object(GetParam().name, {-6.0f, -3.6f});
+    engine::Object& touched = w.object(GetParam().touched, {-6.0f, -3.6f});
     w.trigger(touched, {0.5f, 0.2f});
     w.step();
     const int expected = GetParam().raises ? 3 : 2;
@@ -121,12 +123,14 @@ TEST_P(BootsTouch, OnlyTheFinishLineRaisesAndStoresTheLevelAtOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BootsTouch,
-                         ::testing::Values(TouchCase{"Finishline", true},
-                                           TouchCase{"Finishline(Clone)", true},
-                                           TouchCase{"Finishline(Clone)(Clone)", false},
-                                           TouchCase{"finishline", false},
-                                           TouchCase{"Finishline (Clone)", false},
-                                           TouchCase{"Coin(Clone)", false}));
+                         ::testing::Values(TouchCase{"Placed", "Finishline", true},
+                                           TouchCase{"Copied", "Finishline(Clone)", true},
+                                           TouchCase{"CopyOfACopy", "Finishline(Clone)(Clone)",
+                                                     false},
+                                           TouchCase{"Lowercase", "finishline", false},
+                                           TouchCase{"Spaced", "Finishline (Clone)", false},
+                                           TouchCase{"Coin", "Coin(Clone)", false}),
+                         harness::byName);
 
 // The finish line as the level controller places it: a copy of its template, "Finishline(Clone)",
 // with its own crossing rule, which counts the boots' tag too. Which of the two hears of the
