@@ -10,6 +10,7 @@
 #include "engine/data/ContentLibrary.hpp"
 #include "engine/physics/Physics2D.hpp"
 #include "engine/render/Animator.hpp"
+#include "engine/ui/UiSystem.hpp"
 #include "game/rewards/Reward.hpp"
 #include "game/run/GameControl.hpp"
 #include "game/worlds/LevelController.hpp"
@@ -214,6 +215,68 @@ INSTANTIATE_TEST_SUITE_P(
     harness::namedBy([](const Meeting& m) {
         return harness::caseName(m.hazard, nameOf(m.move), "at", m.timeScale);
     }));
+
+// Every control layout keeps the pause button with the other controls: the run controller hides
+// pauseButton1 ("Controls/Pause") itself only under layout 1, and under every layout it hides the
+// layout holder ("Controls") that the button sits in. So a pause and the end of a run leave no
+// pause button to press, and resuming brings it back.
+class GardenLayout : public ::testing::TestWithParam<int> {};
+
+TEST_P(GardenLayout, ThePauseButtonGoesAndComesBackWithTheControls) {
+    harness::GameWorld game(5);
+    game.prefs().setInt("layout", GetParam());
+    ASSERT_TRUE(game.loadScene(kGarden));
+    game.stepSeconds(1.0f);
+    engine::Object& pause = game.require("Controls/Pause");
+
+    game.tap("Controls/Pause");
+    game.stepFrames(2);
+    ASSERT_NE(game.find("Menus/PauseMenu"), nullptr);
+    EXPECT_EQ(game.find("Controls/Pause"), nullptr);
+    EXPECT_NE(game.ui().tap(pause), "") << "a paused run offers no pause button";
+    game.tap("Menus/PauseMenu/Panel/Resume");
+    game.stepFrames(2);
+    EXPECT_NE(game.find("Controls/Pause"), nullptr);
+
+    // A carrot at the dinosaur's feet ends the run.
+    game::GameControl::instance->nextSpawn = 1e9f;
+    game.world().instantiate(*game.world().findTemplate("Carrot"), {kDinoX + 1.0f, -3.2f}, 0.0f);
+    for (int frame = 0; frame < 60 * 3 && !game::GameControl::gameStopped; ++frame) {
+        game.stepFrames(1);
+    }
+    ASSERT_TRUE(game::GameControl::gameStopped);
+    game.stepFrames(2);
+    EXPECT_NE(game.find("Menus/ReplayMenu"), nullptr);
+    EXPECT_EQ(game.find("Controls"), nullptr);
+    EXPECT_EQ(game.find("Controls/Pause"), nullptr);
+    EXPECT_NE(game.ui().tap(pause), "") << "an ended run offers no pause button";
+    EXPECT_EQ(game.world().time().timeScale, 0.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Garden, GardenLayout, ::testing::Values(0, 1, 2, 3),
+                         harness::namedBy([](int layout) {
+                             return harness::caseName("layout", layout);
+                         }));
+
+// Pausing under layout 1 hides the pause button; choosing another layout in the pause menu's
+// settings must not leave the resumed run without it.
+TEST(GardenScene, ChoosingAnotherLayoutWhilePausedKeepsThePauseButton) {
+    harness::GameWorld game(5);
+    game.prefs().setInt("layout", 1);
+    ASSERT_TRUE(game.loadScene(kGarden));
+    game.stepSeconds(1.0f);
+    for (const char* button :
+         {"Controls/Pause", "Menus/PauseMenu/Panel/Settings",
+          "Menus/SettingsMenu/Panel/ControlsButton", "Menus/ControlsMenu/Panel/Layout2",
+          "Menus/ControlsMenu/Panel/Done", "Menus/SettingsMenu/Panel/Back",
+          "Menus/PauseMenu/Panel/Resume"}) {
+        game.tap(button);
+        game.stepFrames(2);
+    }
+    EXPECT_EQ(game.prefs().getInt("layout"), 2);
+    EXPECT_FALSE(game::GameControl::gameStopped);
+    EXPECT_NE(game.find("Controls/Pause"), nullptr);
+}
 
 // The store and the main menu are other scenes; until they are listed, their buttons still save
 // the wallet and ask for the scene, which the engine refuses with a message naming it.

@@ -514,6 +514,25 @@ INSTANTIATE_TEST_SUITE_P(Cases, RunPauseButtonRule,
                              return harness::caseName("layout", c.layout);
                          }));
 
+// The control-layout menu is reached from the pause menu, so the layout can change between a
+// pause and its resume.
+TEST_F(RunControl, APauseButtonHiddenUnderLayoutOneComesBackUnderTheLayoutChosenMeanwhile) {
+    w.prefs().setInt("layout", 1);
+    build();
+    w.stepFrames(1);
+    gc->PauseGame();
+    ASSERT_FALSE(shown(gc->pauseButton1));
+    w.prefs().setInt("layout", 2);
+    gc->ResumeGame();
+    EXPECT_TRUE(shown(gc->pauseButton1));
+
+    gc->PauseGame();
+    EXPECT_TRUE(shown(gc->pauseButton1)) << "layout 2 leaves it alone again";
+    gc->pauseButton1->setActive(false);
+    gc->ResumeGame();
+    EXPECT_FALSE(shown(gc->pauseButton1));
+}
+
 struct MenuCase {
     const char* name;
     void (GameControl::*operation)();
