@@ -133,12 +133,13 @@ TEST(GardenScene, DucksUnderABlueJayWhileCelebrating) {
     EXPECT_EQ(bot.ducks(), 1);
 }
 
-// The garden's pace: 0.05 faster every six seconds, so a run's first minute goes from 1 to 1.45,
-// its second to 1.95 and its third to 2.45 (each speed-up comes a frame after the six seconds,
-// so the tenth falls just after the first minute). The dinosaur cannot be hit here (the layers
-// the red and green sauces switch apart stay apart), so nothing else changes the pace. The
-// readout shows the speed as a player counts it, though a float sum of speed-ups is never exact.
-TEST(GardenScene, SpeedsUpByAHalfEveryMinute) {
+// The garden's pace: 0.05 faster every five seconds, so a run's first minute goes from 1 to
+// 1.55, its second to 2.15 and its third to 2.75 (each speed-up comes a frame after the five
+// seconds, so the twelfth falls just after the first minute). The dinosaur cannot be hit here
+// (the layers the red and green sauces switch apart stay apart), so nothing else changes the
+// pace. The readout shows the speed as a player counts it, though a float sum of speed-ups is
+// never exact.
+TEST(GardenScene, SpeedsUpByThreeFifthsEveryMinute) {
     harness::GameWorld game(5);
     ASSERT_TRUE(game.loadScene(kGarden));
     game.physics().ignoreLayerCollision(8, 9, true);
@@ -148,8 +149,8 @@ TEST(GardenScene, SpeedsUpByAHalfEveryMinute) {
         const char* readout;
     };
     int minute = 0;
-    for (const Minute m : {Minute{1.0f, 1.45f, "Speed : 1.45"}, Minute{1.45f, 1.95f, "Speed : 1.95"},
-                           Minute{1.95f, 2.45f, "Speed : 2.45"}}) {
+    for (const Minute m : {Minute{1.0f, 1.55f, "Speed : 1.55"}, Minute{1.55f, 2.15f, "Speed : 2.15"},
+                           Minute{2.15f, 2.75f, "Speed : 2.75"}}) {
         ++minute;
         float lowest = 1e9f;
         float highest = 0.0f;
@@ -198,7 +199,7 @@ TEST(GardenScene, CrossingTheFinishLineInLiftBootsRaisesTheLevelOnce) {
     EXPECT_EQ(errorsIn(game.log()), "");
 }
 
-// 2.5 is the speed a run reaches at the end of its third minute.
+// 2.75 is the speed a run reaches at the end of its third minute.
 INSTANTIATE_TEST_SUITE_P(
     Garden, HazardMeeting,
     ::testing::Values(
@@ -211,7 +212,10 @@ INSTANTIATE_TEST_SUITE_P(
         Meeting{"Robin", Move::Duck, 1.0f, false}, Meeting{"Robin", Move::None, 1.0f, false},
         Meeting{"BlueJay", Move::Duck, 1.0f, true}, Meeting{"BlueJay", Move::Duck, 2.5f, true},
         Meeting{"BlueJay", Move::None, 1.0f, false}, Meeting{"BlueJay", Move::Tap, 1.0f, false},
-        Meeting{"Adboard", Move::Jump, 1.0f, true}, Meeting{"Adboard", Move::None, 1.0f, false}),
+        Meeting{"Adboard", Move::Jump, 1.0f, true}, Meeting{"Adboard", Move::None, 1.0f, false},
+        Meeting{"Carrot", Move::Tap, 2.75f, true}, Meeting{"Beet", Move::Jump, 2.75f, true},
+        Meeting{"Robin", Move::Jump, 2.75f, true}, Meeting{"BlueJay", Move::Duck, 2.75f, true},
+        Meeting{"Adboard", Move::Jump, 2.75f, true}),
     harness::namedBy([](const Meeting& m) {
         return harness::caseName(m.hazard, nameOf(m.move), "at", m.timeScale);
     }));
