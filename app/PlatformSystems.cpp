@@ -53,16 +53,20 @@ PlatformSystems addPlatformSystems(engine::World& world, engine::ContentLibrary&
         world.addSystem(std::make_unique<engine::Application>(log, setup.launchUrls));
     world.addSystem(std::make_unique<engine::RenderAssets>(
         setup.contentDir, [&content](const std::string& name) { return content.sprite(name); }));
-    engine::RenderSystem* render = nullptr;
-    if (setup.window != nullptr) {
-        render = &world.addSystem(std::make_unique<engine::RenderSystem>(*setup.window));
-        render->addOverlay(
-            [](engine::World& w, engine::RenderSystem& r) { engine::UiRenderer::draw(w, r); });
-        render->addOverlay(
-            [&ads](engine::World&, engine::RenderSystem& r) { engine::AdCard::draw(ads, r); });
-    }
+    engine::RenderSystem* render =
+        setup.window != nullptr ? &addRenderSystem(world, *setup.window, ads) : nullptr;
     world.setSceneResolver(content.makeResolver());
     return {input, ads, ui, physics, audio, application, render};
+}
+
+engine::RenderSystem& addRenderSystem(engine::World& world, engine::Window& window,
+                                      engine::TestAdService& ads) {
+    auto& render = world.addSystem(std::make_unique<engine::RenderSystem>(window));
+    render.addOverlay(
+        [](engine::World& w, engine::RenderSystem& r) { engine::UiRenderer::draw(w, r); });
+    render.addOverlay(
+        [&ads](engine::World&, engine::RenderSystem& r) { engine::AdCard::draw(ads, r); });
+    return render;
 }
 
 }  // namespace app

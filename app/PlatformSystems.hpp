@@ -54,4 +54,11 @@ nlohmann::json readSettings(const std::string& contentDir, engine::Log& log);
 PlatformSystems addPlatformSystems(engine::World& world, engine::ContentLibrary& content,
                                    PlatformSetup setup);
 
+// Draws every later frame of the world into the window: its sprites, then the UI and the ad card
+// over them. addPlatformSystems calls it for a set-up with a window; a world made without one may
+// start drawing later, when it is the last system added (the benchmarks run a game fast without
+// drawing, then draw the frames they time).
+engine::RenderSystem& addRenderSystem(engine::World& world, engine::Window& window,
+                                      engine::TestAdService& ads);
+
 }  // namespace app

@@ -104,7 +104,13 @@ void World::runStartPass() {
     while (!pendingStart_.empty()) {
         std::vector<Ref<Component>> batch = std::move(pendingStart_);
         pendingStart_.clear();
-        sortBySceneOrder(batch);
+        // Components of objects hidden before their first frame wait here for as long as they are
+        // hidden; a pass in which none of them can start has no order to keep.
+        const bool anyReady = std::any_of(batch.begin(), batch.end(), [](const Ref<Component>& r) {
+            const Component* c = r.get();
+            return c != nullptr && !c->destroyed() && !c->started_ && c->isActiveAndEnabled();
+        });
+        if (anyReady) sortBySceneOrder(batch);
         for (const auto& ref : batch) {
             Component* c = ref.get();
             if (c == nullptr || c->destroyed() || c->started_) continue;

@@ -18,7 +18,8 @@ namespace game {
 class LevelController;
 
 // The lift boots of the yellow sauce: for 15 scaled seconds enemies pass through layers 9 and
-// 10, then every enemy on screen is removed. Crossing the finish line meanwhile raises the level.
+// 10, then every enemy on screen is removed. Crossing the finish line meanwhile raises the level,
+// once for the crossing, whether the boots or the finish line hear of it first.
 class LiftBoots : public engine::Component {
 public:
     static constexpr float kDuration = 15.0f;

@@ -173,11 +173,17 @@ void GameControl::AllMusicStops() {
 }
 
 void GameControl::pauseButtonsOff() {
-    if (world().prefs().getInt("layout") == 1) setShown(pauseButton1, false);
+    if (world().prefs().getInt("layout") != 1) return;
+    setShown(pauseButton1, false);
+    pauseButtonHidden_ = true;
 }
 
+// The layout may change while the run is paused (the settings are reached from the pause menu):
+// a pause button hidden under layout 1 comes back whatever layout the run resumes with.
 void GameControl::pauseButtonsON() {
-    if (world().prefs().getInt("layout") == 1) setShown(pauseButton1, true);
+    if (world().prefs().getInt("layout") != 1 && !pauseButtonHidden_) return;
+    setShown(pauseButton1, true);
+    pauseButtonHidden_ = false;
 }
 
 void GameControl::saveWallet() {

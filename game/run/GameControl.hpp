@@ -118,6 +118,8 @@ private:
 
     // Set by the first hit: a second hazard in the same physics step must not end the run again.
     bool runOver_ = false;
+    // pauseButton1 was hidden by a pause under layout 1.
+    bool pauseButtonHidden_ = false;
 };
 
 }  // namespace game

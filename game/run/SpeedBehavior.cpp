@@ -18,11 +18,17 @@ engine::Ref<T> tagged(const engine::World& w, std::string_view tag) {
     return engine::refTo(holder ? holder->getComponent<T>() : nullptr);
 }
 
-// The shortest text that reads back as the same float: 1.5 as "1.5", 2 as "2".
+// The speed as a player reads it: to the hundredth, without trailing zeros (1.5, 2, 1.05). The
+// run's speed is a float sum of its speed-ups, never exact (1 + 0.05 + 0.05 is 1.0999999), and
+// no speed-up is finer than a hundredth.
 std::string decimal(float value) {
-    std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return std::string(buffer.data(), result.ptr);
+    std::array<char, 48> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                      std::chars_format::fixed, 2);
+    std::string text(buffer.data(), result.ptr);
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+    return text == "-0" ? "0" : text;
 }
 
 }  // namespace

@@ -147,7 +147,8 @@ protected:
 
 TEST_F(GardenRun, ThreeRunsWithEverySauceAndTheSettingsMenus) {
     // --- run 1: red and green sauce, a pause through every settings sub-menu, and the levels.
-    play(5.0f);
+    // The red sauce goes on before the first speed-up, five seconds in.
+    play(4.0f);
     EXPECT_TRUE(sounded("Music/Theme1", "music/theme1.json"));
     EXPECT_TRUE(sounded("Dino/Walking", "sounds/footstep.json"));
     game.clearPlayed();
@@ -264,8 +265,13 @@ TEST_F(GardenRun, ThreeRunsWithEverySauceAndTheSettingsMenus) {
     EXPECT_GT(lifted, -3.2f + 2.0f) << "the boots lift the dinosaur over the lanes";
     play(16.0f);
     EXPECT_FALSE(shown("Dino/BootSpawner/liftboots(Clone)"));
-    EXPECT_FLOAT_EQ(game.find("Dino")->transform().position().y, -3.2f)
-        << "down again after the boots";
+    // Down on the ground again, once the bot's jump of the moment (if any) has landed.
+    float lowest = game.find("Dino")->transform().position().y;
+    for (int i = 0; i < 60 * 2 && lowest > -3.2f; ++i) {
+        play(harness::GameWorld::kFrame);
+        lowest = std::min(lowest, game.find("Dino")->transform().position().y);
+    }
+    EXPECT_FLOAT_EQ(lowest, -3.2f) << "down again after the boots";
     const int second = endRun();
 
     // --- run 3: the invincibility field darkens the dinosaur for its 15 seconds.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -7,9 +8,13 @@
 #include "engine/core/Object.hpp"
 #include "engine/core/World.hpp"
 #include "engine/data/ContentLibrary.hpp"
+#include "engine/physics/Physics2D.hpp"
 #include "engine/render/Animator.hpp"
+#include "engine/ui/UiSystem.hpp"
 #include "game/rewards/Reward.hpp"
 #include "game/run/GameControl.hpp"
+#include "game/worlds/LevelController.hpp"
+#include "harness/CaseNames.hpp"
 #include "harness/GameWorld.hpp"
 
 namespace {
@@ -128,6 +133,73 @@ TEST(GardenScene, DucksUnderABlueJayWhileCelebrating) {
     EXPECT_EQ(bot.ducks(), 1);
 }
 
+// The garden's pace: 0.05 faster every five seconds, so a run's first minute goes from 1 to
+// 1.55, its second to 2.15 and its third to 2.75 (each speed-up comes a frame after the five
+// seconds, so the twelfth falls just after the first minute). The dinosaur cannot be hit here
+// (the layers the red and green sauces switch apart stay apart), so nothing else changes the
+// pace. The readout shows the speed as a player counts it, though a float sum of speed-ups is
+// never exact.
+TEST(GardenScene, SpeedsUpByThreeFifthsEveryMinute) {
+    harness::GameWorld game(5);
+    ASSERT_TRUE(game.loadScene(kGarden));
+    game.physics().ignoreLayerCollision(8, 9, true);
+    struct Minute {
+        float lowest;
+        float highest;
+        const char* readout;
+    };
+    int minute = 0;
+    for (const Minute m : {Minute{1.0f, 1.55f, "Speed : 1.55"}, Minute{1.55f, 2.15f, "Speed : 2.15"},
+                           Minute{2.15f, 2.75f, "Speed : 2.75"}}) {
+        ++minute;
+        float lowest = 1e9f;
+        float highest = 0.0f;
+        for (int frame = 0; frame < 60 * 60; ++frame) {
+            game.stepFrames(1);
+            lowest = std::min(lowest, game.world().time().timeScale);
+            highest = std::max(highest, game.world().time().timeScale);
+        }
+        ASSERT_FALSE(game::GameControl::gameStopped);
+        EXPECT_NEAR(lowest, m.lowest, 1e-3f) << "minute " << minute;
+        EXPECT_NEAR(highest, m.highest, 1e-3f) << "minute " << minute;
+        EXPECT_EQ(game.label("HUD/SpeedCard/Speed"), m.readout) << "minute " << minute;
+    }
+    EXPECT_EQ(errorsIn(game.log()), "");
+}
+
+// The lift boots on when the first finish line comes: the dinosaur and its boots reach it in the
+// same physics step, the first crossing reported counts, and the level rises once.
+TEST(GardenScene, CrossingTheFinishLineInLiftBootsRaisesTheLevelOnce) {
+    harness::GameWorld game(5);
+    game.prefs().setInt("equipslot1", 4);
+    game.prefs().setInt("YellowSauce", 1);
+    ASSERT_TRUE(game.loadScene(kGarden));
+    game.physics().ignoreLayerCollision(8, 9, true);
+    game.stepFrames(1);
+    game::GameControl& run = *game::GameControl::instance.get();
+    const auto& level =
+        *game.world().findWithTag("LevelController")->getComponent<game::LevelController>();
+    while (run.yourScore < 23) game.stepFrames(1);
+    game.tap("PowerCanvas/Power1");
+    game.stepFrames(2);
+    ASSERT_NE(game.find("Dino/BootSpawner/liftboots(Clone)"), nullptr);
+
+    bool placed = false;
+    for (int frame = 0; frame < 60 * 10 && level.level == 1; ++frame) {
+        game.stepFrames(1);
+        placed = placed || game.find("Finishline(Clone)") != nullptr;
+    }
+    ASSERT_TRUE(placed);
+    EXPECT_NE(game.find("Dino/BootSpawner/liftboots(Clone)"), nullptr) << "the boots were on";
+    EXPECT_EQ(game.find("Finishline(Clone)"), nullptr);
+    game.stepSeconds(2.0f);
+    EXPECT_EQ(level.level, 2);
+    EXPECT_EQ(game.prefs().getInt("Garden"), 2);
+    EXPECT_EQ(level._goal, 40) << "level 2's goal, its prize paid";
+    EXPECT_EQ(errorsIn(game.log()), "");
+}
+
+// 2.75 is the speed a run reaches at the end of its third minute.
 INSTANTIATE_TEST_SUITE_P(
     Garden, HazardMeeting,
     ::testing::Values(
@@ -140,7 +212,75 @@ INSTANTIATE_TEST_SUITE_P(
         Meeting{"Robin", Move::Duck, 1.0f, false}, Meeting{"Robin", Move::None, 1.0f, false},
         Meeting{"BlueJay", Move::Duck, 1.0f, true}, Meeting{"BlueJay", Move::Duck, 2.5f, true},
         Meeting{"BlueJay", Move::None, 1.0f, false}, Meeting{"BlueJay", Move::Tap, 1.0f, false},
-        Meeting{"Adboard", Move::Jump, 1.0f, true}, Meeting{"Adboard", Move::None, 1.0f, false}));
+        Meeting{"Adboard", Move::Jump, 1.0f, true}, Meeting{"Adboard", Move::None, 1.0f, false},
+        Meeting{"Carrot", Move::Tap, 2.75f, true}, Meeting{"Beet", Move::Jump, 2.75f, true},
+        Meeting{"Robin", Move::Jump, 2.75f, true}, Meeting{"BlueJay", Move::Duck, 2.75f, true},
+        Meeting{"Adboard", Move::Jump, 2.75f, true}),
+    harness::namedBy([](const Meeting& m) {
+        return harness::caseName(m.hazard, nameOf(m.move), "at", m.timeScale);
+    }));
+
+// Every control layout keeps the pause button with the other controls: the run controller hides
+// pauseButton1 ("Controls/Pause") itself only under layout 1, and under every layout it hides the
+// layout holder ("Controls") that the button sits in. So a pause and the end of a run leave no
+// pause button to press, and resuming brings it back.
+class GardenLayout : public ::testing::TestWithParam<int> {};
+
+TEST_P(GardenLayout, ThePauseButtonGoesAndComesBackWithTheControls) {
+    harness::GameWorld game(5);
+    game.prefs().setInt("layout", GetParam());
+    ASSERT_TRUE(game.loadScene(kGarden));
+    game.stepSeconds(1.0f);
+    engine::Object& pause = game.require("Controls/Pause");
+
+    game.tap("Controls/Pause");
+    game.stepFrames(2);
+    ASSERT_NE(game.find("Menus/PauseMenu"), nullptr);
+    EXPECT_EQ(game.find("Controls/Pause"), nullptr);
+    EXPECT_NE(game.ui().tap(pause), "") << "a paused run offers no pause button";
+    game.tap("Menus/PauseMenu/Panel/Resume");
+    game.stepFrames(2);
+    EXPECT_NE(game.find("Controls/Pause"), nullptr);
+
+    // A carrot at the dinosaur's feet ends the run.
+    game::GameControl::instance->nextSpawn = 1e9f;
+    game.world().instantiate(*game.world().findTemplate("Carrot"), {kDinoX + 1.0f, -3.2f}, 0.0f);
+    for (int frame = 0; frame < 60 * 3 && !game::GameControl::gameStopped; ++frame) {
+        game.stepFrames(1);
+    }
+    ASSERT_TRUE(game::GameControl::gameStopped);
+    game.stepFrames(2);
+    EXPECT_NE(game.find("Menus/ReplayMenu"), nullptr);
+    EXPECT_EQ(game.find("Controls"), nullptr);
+    EXPECT_EQ(game.find("Controls/Pause"), nullptr);
+    EXPECT_NE(game.ui().tap(pause), "") << "an ended run offers no pause button";
+    EXPECT_EQ(game.world().time().timeScale, 0.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Garden, GardenLayout, ::testing::Values(0, 1, 2, 3),
+                         harness::namedBy([](int layout) {
+                             return harness::caseName("layout", layout);
+                         }));
+
+// Pausing under layout 1 hides the pause button; choosing another layout in the pause menu's
+// settings must not leave the resumed run without it.
+TEST(GardenScene, ChoosingAnotherLayoutWhilePausedKeepsThePauseButton) {
+    harness::GameWorld game(5);
+    game.prefs().setInt("layout", 1);
+    ASSERT_TRUE(game.loadScene(kGarden));
+    game.stepSeconds(1.0f);
+    for (const char* button :
+         {"Controls/Pause", "Menus/PauseMenu/Panel/Settings",
+          "Menus/SettingsMenu/Panel/ControlsButton", "Menus/ControlsMenu/Panel/Layout2",
+          "Menus/ControlsMenu/Panel/Done", "Menus/SettingsMenu/Panel/Back",
+          "Menus/PauseMenu/Panel/Resume"}) {
+        game.tap(button);
+        game.stepFrames(2);
+    }
+    EXPECT_EQ(game.prefs().getInt("layout"), 2);
+    EXPECT_FALSE(game::GameControl::gameStopped);
+    EXPECT_NE(game.find("Controls/Pause"), nullptr);
+}
 
 // The store and the main menu are other scenes; until they are listed, their buttons still save
 // the wallet and ask for the scene, which the engine refuses with a message naming it.

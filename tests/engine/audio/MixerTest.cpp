@@ -6,6 +6,7 @@
 
 #include "AudioTestSupport.hpp"
 #include "engine/audio/Mixer.hpp"
+#include "harness/CaseNames.hpp"
 
 namespace engine {
 namespace {
@@ -95,12 +96,14 @@ TEST_P(MixerPlayingTest, MainVoicePlaysUntilItsEndUnlessItLoops) {
     EXPECT_EQ(mixer.isPlaying(kMain), GetParam().playing);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, MixerPlayingTest,
-                         ::testing::Values(PlayingCase{false, 0.0, true},
-                                           PlayingCase{false, 0.095, true},
-                                           PlayingCase{false, 0.105, false},
-                                           PlayingCase{true, 0.105, true},
-                                           PlayingCase{true, 2.0, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MixerPlayingTest,
+    ::testing::Values(PlayingCase{false, 0.0, true}, PlayingCase{false, 0.095, true},
+                      PlayingCase{false, 0.105, false}, PlayingCase{true, 0.105, true},
+                      PlayingCase{true, 2.0, true}),
+    harness::namedBy([](const PlayingCase& c) {
+        return harness::caseName(c.loop ? "looping" : "once", "after", c.after);
+    }));
 
 TEST_F(MixerTest, NothingPlaysForAnUnknownOwnerOrAfterAPlayWithoutClip) {
     EXPECT_FALSE(mixer.isPlaying(42));
@@ -121,7 +124,10 @@ TEST_P(MixerPitchTest, PitchScalesTheLength) {
     EXPECT_FALSE(mixer.isPlaying(kMain));
 }
 
-INSTANTIATE_TEST_SUITE_P(Pitches, MixerPitchTest, ::testing::Values(0.5f, 1.0f, 1.5f, 2.0f));
+INSTANTIATE_TEST_SUITE_P(Pitches, MixerPitchTest, ::testing::Values(0.5f, 1.0f, 1.5f, 2.0f),
+                         harness::namedBy([](float pitch) {
+                             return harness::caseName("pitch", pitch);
+                         }));
 
 TEST_F(MixerTest, PitchTwoIsAnOctaveUp) {
     mixer.play(kMain, sineClip("a4", 1.0, 440.0, 0.5f), 1.0f, 2.0f, true);

@@ -2,6 +2,7 @@
 
 #include "AudioTestSupport.hpp"
 #include "engine/audio/MusicPattern.hpp"
+#include "harness/CaseNames.hpp"
 
 namespace engine {
 namespace {
@@ -31,7 +32,14 @@ INSTANTIATE_TEST_SUITE_P(Names, NoteNameTest,
                                            NoteName{"E6", 1318.51f}, NoteName{"A0", 27.5f},
                                            NoteName{"H4", 0.0f}, NoteName{"c4", 0.0f},
                                            NoteName{"C", 0.0f}, NoteName{"C#", 0.0f},
-                                           NoteName{"C10", 0.0f}, NoteName{"Cx4", 0.0f}));
+                                           NoteName{"C10", 0.0f}, NoteName{"Cx4", 0.0f}),
+                         harness::namedBy([](const NoteName& n) {
+                             std::string name = n.name;
+                             if (const auto sharp = name.find('#'); sharp != std::string::npos) {
+                                 name.replace(sharp, 1, "sharp");
+                             }
+                             return harness::caseName(name);
+                         }));
 
 TEST(MusicPatternTest, StepsRestsLengthsAndChordsLandOnTheirSteps) {
     const MusicPattern pattern = parsePattern(R"({"bpm": 120, "stepsPerBeat": 4,
@@ -147,7 +155,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "rows.lead: 8 steps, but rows.bass has 4"},
         BadPattern{R"({"bpm": 20, "stepsPerBeat": 1, )" LEAD
                    R"(, "rows": {"lead": ["C4:64 C4:64"]}})",
-                   "rows: the loop lasts longer than 120 seconds"}));
+                   "rows: the loop lasts longer than 120 seconds"}),
+    harness::namedBy([](const BadPattern& b) { return harness::caseName(b.message); }));
 
 #undef LEAD
 

@@ -3,6 +3,7 @@
 #include "AudioTestSupport.hpp"
 #include "engine/audio/AudioError.hpp"
 #include "engine/audio/SynthRecipe.hpp"
+#include "harness/CaseNames.hpp"
 
 namespace engine {
 namespace {
@@ -40,7 +41,10 @@ TEST_P(SynthWaveTest, EveryPeriodicWaveSoundsAtItsPitch) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Waves, SynthWaveTest,
-                         ::testing::Values("sine", "square", "triangle", "saw"));
+                         ::testing::Values("sine", "square", "triangle", "saw"),
+                         harness::namedBy([](const char* wave) {
+                             return harness::caseName(wave);
+                         }));
 
 TEST(SynthRecipeTest, PitchSweepsFromStartToEnd) {
     const AudioClip clip =
@@ -164,7 +168,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadRecipe{R"({"wave": "sine", "duration": -1, "notes": [
                       {"from": 440, "start": 0, "duration": 0.1}]})",
                   "duration: must be above 0"},
-        BadRecipe{R"([1, 2])", "expected an object, got array"}));
+        BadRecipe{R"([1, 2])", "expected an object, got array"}),
+    [](const ::testing::TestParamInfo<BadRecipe>& info) {
+        return harness::caseName(info.param.message, info.index);
+    });
 
 TEST(SynthRecipeFileTest, LoadNamesTheFileOnReadAndSyntaxErrors) {
     const audiotest::TempDir dir("synth-file");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ostream>
 
+#include "harness/CaseNames.hpp"
 #include "harness/TestWorld.hpp"
 
 namespace {
@@ -42,7 +43,11 @@ INSTANTIATE_TEST_SUITE_P(Table, Clocks,
                                          ClockCase{0.5f, 0.25f, 3},      //
                                          ClockCase{3.0f, 0.125f, 2},     //
                                          ClockCase{1.0f, 0.5f, 2},       // capped
-                                         ClockCase{2.0f, 1.0f, 1}));     // capped, then scaled
+                                         ClockCase{2.0f, 1.0f, 1}),      // capped, then scaled
+                         harness::namedBy([](const ClockCase& c) {
+                             return harness::caseName(c.frames, "frames of", c.frameSeconds, "s at",
+                                                      c.timeScale);
+                         }));
 
 TEST(Clock, ATimeScaleChangeTakesEffectFromTheNextFrame) {
     harness::TestWorld t;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ProbeWorld.hpp"
+#include "harness/CaseNames.hpp"
 
 namespace coretest {
 namespace {
@@ -147,7 +148,11 @@ INSTANTIATE_TEST_SUITE_P(Table, PhysicsSteps,
                                          StepCase{2.0f, 0.02f, 5, 10},       //
                                          StepCase{0.5f, 0.02f, 10, 5},       //
                                          StepCase{0.0f, 0.02f, 10, 0},       //
-                                         StepCase{1.0f, 0.0f, 10, 0}));
+                                         StepCase{1.0f, 0.0f, 10, 0}),
+                         harness::namedBy([](const StepCase& c) {
+                             return harness::caseName(c.frames, "frames of", c.frameSeconds, "s at",
+                                                      c.timeScale);
+                         }));
 
 TEST(FrameOrder, DeltaTimeInsideAPhysicsStepIsTheFixedStep) {
     ProbeWorld t;
@@ -225,6 +230,27 @@ TEST(FrameOrder, ADisabledComponentStartsWhenEnabled) {
     t.stepFrames(1, kStepFrame);
 
     EXPECT_EQ(probe.hooks, (Journal{"Awake", "Start", "FixedUpdate", "Update"}));
+}
+
+// Components that waited through frames in which none of them could start (a scene's hidden
+// panels) still start in scene order, not in the order they began to wait.
+TEST(FrameOrder, ComponentsThatWaitedStartInSceneOrder) {
+    ProbeWorld t;
+    auto& a = t.probed("A");
+    auto& b = t.probed("B");
+    // Made last but listed under A, so it comes before B in scene order.
+    auto& a1 = t.probed("A1", &a.transform());
+    for (Probe* p : {&b, &a1, &a}) p->setEnabled(false);
+    t.stepFrames(3, kStepFrame);
+    const std::size_t mark = t.journal().size();
+
+    for (Probe* p : {&b, &a1, &a}) p->setEnabled(true);
+    t.stepFrames(1, kStepFrame);
+
+    const Journal journal = t.journalSince(mark);
+    ASSERT_GE(journal.size(), 3u);
+    EXPECT_EQ((Journal{journal.begin(), journal.begin() + 3}),
+              (Journal{"A:Start", "A1:Start", "B:Start"}));
 }
 
 TEST(FrameOrder, AFailingUpdateIsLoggedAndTheFrameGoesOn) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "harness/CaseNames.hpp"
 #include "harness/TestWorld.hpp"
 
 namespace {
@@ -94,7 +95,10 @@ INSTANTIATE_TEST_SUITE_P(
                     FindCase{"Shelf/HiddenCoin", false, nullptr},
                     FindCase{"Dino/DinoRightArm", false, "Dino/DinoRightArm"},
                     FindCase{"Dino/DinoRightArm/Hand", false, "Dino/DinoRightArm/Hand"},
-                    FindCase{"Sky/Nothing", false, nullptr}));
+                    FindCase{"Sky/Nothing", false, nullptr}),
+    harness::namedBy([](const FindCase& c) {
+        return harness::caseName(c.byTag ? "tagged" : "named", c.query);
+    }));
 
 TEST_F(LookupTest, AllWithATagAreTheActiveOnesInSceneOrder) {
     EXPECT_EQ(paths(t.world().findAllWithTag("Coin")),
@@ -158,7 +162,10 @@ INSTANTIATE_TEST_SUITE_P(Table, ComponentByName,
                          testing::Values(ByNameCase{"ExitSign", 0, 0}, ByNameCase{"ExitSign", 1, 2},
                                          ByNameCase{"ExitSign", 2, -1}, ByNameCase{"Sign", 0, 0},
                                          ByNameCase{"Sign", 1, 1}, ByNameCase{"Sign", 2, 2},
-                                         ByNameCase{"Sign", 3, -1}, ByNameCase{"Unknown", 0, -1}));
+                                         ByNameCase{"Sign", 3, -1}, ByNameCase{"Unknown", 0, -1}),
+                         harness::namedBy([](const ByNameCase& c) {
+                             return harness::caseName(c.className, c.index);
+                         }));
 
 TEST_F(LookupTest, TheWorldsComponentLookUpSkipsInactiveObjects) {
     t.find("Ground")->transform().find("Spike")->object().addComponent<ExitSign>();

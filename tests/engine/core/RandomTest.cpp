@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Random.hpp"
+#include "harness/CaseNames.hpp"
 #include "harness/TestWorld.hpp"
 
 namespace {
@@ -34,10 +35,11 @@ TEST_P(IntRange, DrawsEveryWholeNumberBetweenTheBoundsBothIncluded) {
     EXPECT_EQ(seen, every);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, IntRange,
-                         testing::Values(IntRangeCase{0, 1}, IntRangeCase{1, 6},
-                                         IntRangeCase{-3, 3}, IntRangeCase{5, 5},
-                                         IntRangeCase{4, 2}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, IntRange,
+    testing::Values(IntRangeCase{0, 1}, IntRangeCase{1, 6}, IntRangeCase{-3, 3}, IntRangeCase{5, 5},
+                    IntRangeCase{4, 2}),
+    harness::namedBy([](const IntRangeCase& c) { return harness::caseName(c.low, "to", c.high); }));
 
 TEST(Random, IntRangeHandlesTheWholeIntSpan) {
     engine::Random random(3);
@@ -87,7 +89,10 @@ TEST_P(FloatRange, StaysWithinTheBoundsAndSpreadsAcrossThem) {
 INSTANTIATE_TEST_SUITE_P(Table, FloatRange,
                          testing::Values(FloatRangeCase{0.0f, 1.0f}, FloatRangeCase{-1.0f, 1.0f},
                                          FloatRangeCase{0.1f, 0.3f}, FloatRangeCase{-3.7f, 2.9f},
-                                         FloatRangeCase{2.5f, 7.3f}));
+                                         FloatRangeCase{2.5f, 7.3f}),
+                         harness::namedBy([](const FloatRangeCase& c) {
+                             return harness::caseName(c.low, "to", c.high);
+                         }));
 
 TEST(Random, TheSameSeedGivesTheSameSequence) {
     engine::Random first(42);

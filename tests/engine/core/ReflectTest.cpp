@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/reflect/Registry.hpp"
+#include "harness/CaseNames.hpp"
 #include "harness/TestWorld.hpp"
 
 namespace {
@@ -279,6 +280,10 @@ INSTANTIATE_TEST_SUITE_P(
         ShapeCase{FieldKind::Colour, json::array({1, 0, 0, 1}), true},
         ShapeCase{FieldKind::Object, "Canvas/PauseMenu", true},
         ShapeCase{FieldKind::Object, 5, false}, ShapeCase{FieldKind::Template, "@Owl", true},
-        ShapeCase{FieldKind::Template, "Owl", false}));
+        ShapeCase{FieldKind::Template, "Owl", false}),
+    harness::namedBy([](const ShapeCase& c) {
+        return harness::caseName(engine::fieldKindName(c.kind), c.value.type_name(), c.value.dump(),
+                                 c.accepted ? "accepted" : "refused");
+    }));
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ProbeWorld.hpp"
+#include "harness/CaseNames.hpp"
 
 namespace coretest {
 namespace {
@@ -87,7 +88,12 @@ INSTANTIATE_TEST_SUITE_P(Table, ChildPlacement,
                                          PlaceCase{{2, 3}, 0, {2, 3}, {1, 1}, {4, 6}},
                                          PlaceCase{{1, 1}, 90, {2, 2}, {1, 0}, {1, 3}},
                                          PlaceCase{{0, 0}, 180, {0.5f, 0.5f}, {2, 2}, {-1, -1}},
-                                         PlaceCase{{-4, 1}, -90, {1, -1}, {0, 2}, {-6, 1}}));
+                                         PlaceCase{{-4, 1}, -90, {1, -1}, {0, 2}, {-6, 1}}),
+                         harness::namedBy([](const PlaceCase& c) {
+                             return harness::caseName(
+                                 "parent at", c.parentPosition.x, c.parentPosition.y, "turned",
+                                 c.parentRotation, "scaled", c.parentScale.x, c.parentScale.y);
+                         }));
 
 TEST(Transform, RotationsAddAndScalesMultiplyDownTheTree) {
     ProbeWorld t;

@@ -3,6 +3,7 @@
 #include "LoaderTestClasses.hpp"
 #include "engine/data/ContentLibrary.hpp"
 #include "engine/data/JsonFile.hpp"
+#include "harness/CaseNames.hpp"
 #include "harness/TestWorld.hpp"
 
 namespace {
@@ -112,7 +113,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"template_cycle.json", "places a copy of itself"},
         BadFile{"placement_override.json",
                 "scenes/bad/placement_override.json: Owl/Tail#Mover: override path not found in "
-                "template @Owl"}));
+                "template @Owl"}),
+    [](const ::testing::TestParamInfo<BadFile>& info) {
+        return harness::caseName(harness::upTo(info.param.file, "."), info.index);
+    });
 
 TEST(SceneValidation, ReportsEveryProblemOfAFile) {
     Checker c;

@@ -5,6 +5,7 @@
 
 #include "engine/input/InputSettings.hpp"
 #include "engine/input/InputSettingsError.hpp"
+#include "harness/CaseNames.hpp"
 
 namespace engine::test {
 namespace {
@@ -74,7 +75,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{R"({"input": {"axes": {"Vertical": {"postive": []}}}})",
                 "settings.json: input.axes.Vertical.postive: unknown field (expected one of "
                 "negative, positive, gamepadNegative, gamepadPositive, gamepadAxis, "
-                "invertGamepadAxis, sensitivity, gravity, deadZone, snap)"}));
+                "invertGamepadAxis, sensitivity, gravity, deadZone, snap)"}),
+    harness::namedBy([](const BadCase& c) {
+        constexpr std::string_view kFile = "settings.json: ";
+        return harness::caseName(
+            harness::upTo(std::string_view(c.message).substr(kFile.size()), "({\""));
+    }));
 
 TEST(InputSettingsFile, AFileThatIsNotJsonIsRefused) {
     const auto file = std::filesystem::temp_directory_path() / "vorpello-input-settings-bad.json";

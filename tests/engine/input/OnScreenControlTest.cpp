@@ -3,6 +3,7 @@
 #include "../ui/UiFixture.hpp"
 #include "engine/input/TouchAxisControl.hpp"
 #include "engine/input/TouchButtonControl.hpp"
+#include "harness/CaseNames.hpp"
 
 namespace engine::test {
 namespace {
@@ -112,7 +113,12 @@ INSTANTIATE_TEST_SUITE_P(
                           {"Up", true, 1},
                           {"Up", false, 1},
                           {"W", false, -1},
-                          {"S", false, 0}}));
+                          {"S", false, 0}}),
+    harness::namedBy([](const std::vector<Step>& steps) {
+        std::string name;
+        for (const Step& s : steps) name += std::string(s.down ? " press " : " let go ") + s.key;
+        return harness::caseName(name);
+    }));
 
 TEST_F(TouchControls, HoldingDuckWhileTappingPauseWithAnotherFinger) {
     input->pointerDown(1, {220, 200});

@@ -7,6 +7,7 @@
 
 #include "PhysicsFixture.hpp"
 #include "engine/core/World.hpp"
+#include "harness/CaseNames.hpp"
 
 namespace engine::test {
 namespace {
@@ -95,7 +96,10 @@ INSTANTIATE_TEST_SUITE_P(Physics, BodyTypeText,
                                            BodyTypeCase{"Kinematic", BodyType::Kinematic, true},
                                            BodyTypeCase{"Static", BodyType::Static, true},
                                            BodyTypeCase{"kinematic", BodyType::Dynamic, false},
-                                           BodyTypeCase{"", BodyType::Dynamic, false}));
+                                           BodyTypeCase{"", BodyType::Dynamic, false}),
+                         harness::namedBy([](const BodyTypeCase& c) {
+                             return harness::caseName(*c.text != '\0' ? c.text : "no text");
+                         }));
 
 TEST_F(PhysicsFromSceneData, SceneValuesDriveTheBody) {
     auto& b = static_cast<Rigidbody2D&>(
@@ -140,7 +144,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadValueCase{"Rigidbody2D", "mass", 0.0f, "mass"},
                       BadValueCase{"Rigidbody2D", "mass", -3.0f, "mass"},
                       BadValueCase{"BoxCollider2D", "size", {1.0f, -2.0f}, "size"},
-                      BadValueCase{"CircleCollider2D", "radius", -0.5f, "radius"}));
+                      BadValueCase{"CircleCollider2D", "radius", -0.5f, "radius"}),
+    harness::namedBy([](const BadValueCase& c) {
+        const std::string value =
+            c.value.is_number() ? harness::casePart(c.value.get<double>()) : c.value.dump();
+        return harness::caseName(c.className, c.field, value);
+    }));
 
 TEST_F(PhysicsFromSceneData, ZeroMassFallsBackToOne) {
     auto& b =

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "PhysicsFixture.hpp"
+#include "harness/CaseNames.hpp"
 
 namespace engine::test {
 namespace {
@@ -38,7 +39,11 @@ TEST_P(AddForce, ChangesVelocityByForceOverMassTimesStepForOneStepOnly) {
 INSTANTIATE_TEST_SUITE_P(Physics, AddForce,
                          ::testing::Values(ForceCase{1.0f, {0, 750}, {0, 15}},
                                            ForceCase{2.0f, {0, 750}, {0, 7.5f}},
-                                           ForceCase{0.5f, {100, -50}, {4, -2}}));
+                                           ForceCase{0.5f, {100, -50}, {4, -2}}),
+                         harness::namedBy([](const ForceCase& c) {
+                             return harness::caseName("mass", c.mass, "force", c.force.x,
+                                                      c.force.y);
+                         }));
 
 TEST_F(PhysicsTest, ForceAddedBetweenFramesActsInTheNextStepOnly) {
     Object& o = box("Dino", {0, 0}, {1, 1});
@@ -80,7 +85,11 @@ INSTANTIATE_TEST_SUITE_P(Physics, Gravity,
                                            GravityCase{Physics2D::kDefaultGravity, 5.0f, 25},
                                            GravityCase{Physics2D::kDefaultGravity, 0.0f, 5},
                                            GravityCase{Physics2D::kDefaultGravity, -1.0f, 4},
-                                           GravityCase{{0, -20}, 0.5f, 7}));
+                                           GravityCase{{0, -20}, 0.5f, 7}),
+                         harness::namedBy([](const GravityCase& c) {
+                             return harness::caseName("gravity", c.gravity.x, c.gravity.y, "scale",
+                                                      c.gravityScale, c.steps, "steps");
+                         }));
 
 struct TypeCase {
     BodyType type;
@@ -105,7 +114,10 @@ TEST_P(BodyTypes, OnlyDynamicBodiesFeelGravityAndForcesAndStaticOnesStayPut) {
 INSTANTIATE_TEST_SUITE_P(Physics, BodyTypes,
                          ::testing::Values(TypeCase{BodyType::Dynamic, {0.2f, 15.42090f}},
                                            TypeCase{BodyType::Kinematic, {0.2f, 0.0f}},
-                                           TypeCase{BodyType::Static, {0.0f, 0.0f}}));
+                                           TypeCase{BodyType::Static, {0.0f, 0.0f}}),
+                         harness::namedBy([](const TypeCase& c) {
+                             return harness::caseName(engine::bodyTypeName(c.type));
+                         }));
 
 struct RestCase {
     const char* what;
@@ -157,7 +169,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RestCase{"box sliding", false, 5.0f, 0.5f, 0.0f, 3.0f, false},
                       RestCase{"box sliding over a seam", false, 5.0f, 0.0f, 0.0f, 1.0f, true},
                       // Its left edge is 0.01 over the left tile: less than one step's sinking.
-                      RestCase{"box on a sliver of a tile", false, 5.0f, 0.0f, 0.66f, 0.0f, true}));
+                      RestCase{"box on a sliver of a tile", false, 5.0f, 0.0f, 0.66f, 0.0f, true}),
+    harness::namedBy([](const RestCase& c) { return harness::caseName(c.what); }));
 
 TEST_F(PhysicsTest, HeldJumpFromTheGroundRisesAboutTwoPointThreeUnitsAndLandsAtRest) {
     ground();
@@ -223,7 +236,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SupportCase{"kinematic body", SupportCase::KinematicBody, true},
                       SupportCase{"circle floor", SupportCase::CircleFloor, true},
                       SupportCase{"trigger", SupportCase::Trigger, false},
-                      SupportCase{"ignored layers", SupportCase::IgnoredLayers, false}));
+                      SupportCase{"ignored layers", SupportCase::IgnoredLayers, false}),
+    harness::namedBy([](const SupportCase& c) { return harness::caseName(c.what); }));
 
 TEST_F(PhysicsTest, WallStopsTheBodyAlongXAndLeavesItsFallAlone) {
     box("Wall", {2.0f, 0.0f}, {1, 20});
@@ -257,7 +271,10 @@ TEST_P(MovingAway, BodyPushedOutWhileMovingAwayKeepsItsVelocity) {
 INSTANTIATE_TEST_SUITE_P(Physics, MovingAway,
                          ::testing::Values(AwayCase{"rising out of the floor", {0, 0.2f}, {0, 5}},
                                            AwayCase{"leaving the wall", {4.6f, 5}, {-3, 0}},
-                                           AwayCase{"sliding along the floor", {0, 0.2f}, {2, 0}}));
+                                           AwayCase{"sliding along the floor", {0, 0.2f}, {2, 0}}),
+                         harness::namedBy([](const AwayCase& c) {
+                             return harness::caseName(c.what);
+                         }));
 
 TEST_F(PhysicsTest, BodyMovedByItsTransformGoesOnFromTheNewPosition) {
     Object& o = box("Dino", {0, 0}, {1, 1});

@@ -4,6 +4,7 @@
 
 #include "PhysicsFixture.hpp"
 #include "engine/physics/Shape2D.hpp"
+#include "harness/CaseNames.hpp"
 
 namespace engine::test {
 namespace {
@@ -44,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
                     circle({1.8f, 1.8f}, 1), false},
         OverlapCase{"circle over a box edge", box({0, 0}, {1, 1}), circle({1.5f, 0}, 0.6f), true},
         OverlapCase{"small circle inside a box", box({0, 0}, {2, 2}), circle({0.5f, 0.5f}, 0.1f),
-                    true}));
+                    true}),
+    harness::namedBy([](const OverlapCase& c) { return harness::caseName(c.what); }));
 
 struct SeparationCase {
     const char* what;
@@ -105,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
         SeparationCase{"circle at a box corner",
                        circle({0.6f, 0.6f}, 0.2f),
                        box({0, 0}, {0.5f, 0.5f}),
-                       {0.0414214f, 0.0414214f}}));
+                       {0.0414214f, 0.0414214f}}),
+    harness::namedBy([](const SeparationCase& c) { return harness::caseName(c.what); }));
 
 struct WorldShapeCase {
     const char* what;
@@ -176,7 +179,8 @@ INSTANTIATE_TEST_SUITE_P(
                        {0, 0},
                        {0.5f, 0},
                        {1, 2},
-                       {1.5f, 1.5f}}));
+                       {1.5f, 1.5f}}),
+    harness::namedBy([](const WorldShapeCase& c) { return harness::caseName(c.what); }));
 
 }  // namespace
 }  // namespace engine::test

@@ -4,6 +4,7 @@
 
 #include "PhysicsFixture.hpp"
 #include "engine/core/World.hpp"
+#include "harness/CaseNames.hpp"
 
 namespace engine::test {
 namespace {
@@ -87,7 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
                  1},
         RuleCase{"static trigger and bodiless trigger", BodyType::Static, true, kNone, true, 1},
         RuleCase{"two dynamic triggers", BodyType::Dynamic, true, BodyType::Dynamic, true, 1},
-        RuleCase{"two solids", BodyType::Kinematic, false, kNone, false, 0}));
+        RuleCase{"two solids", BodyType::Kinematic, false, kNone, false, 0}),
+    harness::namedBy([](const RuleCase& c) { return harness::caseName(c.what); }));
 
 TEST_F(PhysicsTriggers, ChildColliderRidesWithItsParentsBodyAndReportsOnItsOwnObject) {
     Object& player = dino({0, 0});
@@ -209,7 +211,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SwitchCase{"inactive object", SwitchCase::InactiveObject},
                       SwitchCase{"inactive parent", SwitchCase::InactiveParent},
                       SwitchCase{"disabled collider", SwitchCase::DisabledCollider},
-                      SwitchCase{"disabled body", SwitchCase::DisabledBody}));
+                      SwitchCase{"disabled body", SwitchCase::DisabledBody}),
+    harness::namedBy([](const SwitchCase& c) { return harness::caseName(c.what); }));
 
 TEST_F(PhysicsTriggers, DestroyedObjectGetsNoNewContactAndItsPlaceIsFreeAfterwards) {
     Object& player = dino();

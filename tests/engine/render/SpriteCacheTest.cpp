@@ -3,6 +3,7 @@
 #include "RenderTestSupport.hpp"
 #include "engine/render/RenderError.hpp"
 #include "engine/render/SpriteCache.hpp"
+#include "harness/CaseNames.hpp"
 
 namespace engine {
 namespace {
@@ -102,7 +103,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, SpritePixelSize,
                          ::testing::Values(PixelSizeCase{{1.3f, 1.6f}, {1, 1}, 108, {140, 173}},
                                            PixelSizeCase{{1.3f, 1.6f}, {1, 1}, 72, {94, 115}},
                                            PixelSizeCase{{1, 1}, {-1, 2}, 72, {72, 144}},
-                                           PixelSizeCase{{0.001f, 1}, {1, 1}, 72, {1, 72}}));
+                                           PixelSizeCase{{0.001f, 1}, {1, 1}, 72, {1, 72}}),
+                         harness::namedBy([](const PixelSizeCase& c) {
+                             return harness::caseName("size", c.size.x, c.size.y, "scale",
+                                                      c.scale.x, c.scale.y, "at", c.pixelsPerUnit);
+                         }));
 
 }  // namespace
 }  // namespace engine

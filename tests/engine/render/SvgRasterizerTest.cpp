@@ -4,6 +4,7 @@
 #include "engine/render/Image.hpp"
 #include "engine/render/RenderError.hpp"
 #include "engine/render/SvgRasterizer.hpp"
+#include "harness/CaseNames.hpp"
 
 namespace engine {
 namespace {
@@ -46,9 +47,10 @@ TEST_P(SvgRasterizerSizes, RendersTheDrawingAtExactlyThePixelSize) {
     EXPECT_EQ(image.pixel(0, h / 2).a, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, SvgRasterizerSizes,
-                         ::testing::Values(SizeCase{48, 40}, SizeCase{240, 200},
-                                           SizeCase{1200, 1000}));
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, SvgRasterizerSizes,
+    ::testing::Values(SizeCase{48, 40}, SizeCase{240, 200}, SizeCase{1200, 1000}),
+    harness::namedBy([](const SizeCase& c) { return harness::caseName(c.width, "by", c.height); }));
 
 TEST_F(SvgRasterizerTest, EdgesAreSmoothAtLargeSizes) {
     // Crisp means the disc's edge is a one- or two-pixel blend, not a blocky upscale.

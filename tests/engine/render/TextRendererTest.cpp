@@ -3,6 +3,7 @@
 #include "RenderTestSupport.hpp"
 #include "engine/render/TextLabelCache.hpp"
 #include "engine/render/TextRenderer.hpp"
+#include "harness/CaseNames.hpp"
 
 namespace engine {
 namespace {
@@ -75,7 +76,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PlaceCase{HorizontalAlign::Left, VerticalAlign::Top, 10, 20},
                       PlaceCase{HorizontalAlign::Center, VerticalAlign::Middle, 110, 50},
                       PlaceCase{HorizontalAlign::Right, VerticalAlign::Bottom, 210, 80},
-                      PlaceCase{HorizontalAlign::Center, VerticalAlign::Bottom, 110, 80}));
+                      PlaceCase{HorizontalAlign::Center, VerticalAlign::Bottom, 110, 80}),
+    harness::namedBy([](const PlaceCase& c) {
+        constexpr const char* kAcross[] = {"Left", "Center", "Right"};
+        constexpr const char* kDown[] = {"Top", "Middle", "Bottom"};
+        return harness::caseName(kAcross[int(c.horizontal)], kDown[int(c.vertical)]);
+    }));
 
 class TextLabelCacheTest : public TextRendererTest {
 protected:

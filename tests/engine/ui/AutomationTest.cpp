@@ -3,6 +3,7 @@
 #include "UiFixture.hpp"
 #include "engine/input/TouchAxisControl.hpp"
 #include "engine/ui/Slider.hpp"
+#include "harness/CaseNames.hpp"
 
 namespace engine::test {
 namespace {
@@ -86,7 +87,12 @@ INSTANTIATE_TEST_SUITE_P(
                       ErrorCase{Broken::SliderNotInteractable, "is not interactable"},
                       ErrorCase{Broken::NotAControl,
                                 "is not a control (no active button, slider, scroll bar or touch "
-                                "control on it or above it)"}));
+                                "control on it or above it)"}),
+    harness::namedBy([](const ErrorCase& c) {
+        constexpr const char* kBroken[] = {"Inactive", "ParentInactive", "NotInteractable",
+                                           "SliderNotInteractable", "NotAControl"};
+        return harness::caseName(kBroken[int(c.broken)]);
+    }));
 
 TEST_F(UiAutomation, HoldAndReleaseDriveATouchControl) {
     Object& jump = panel("Jump", *canvas, {1700, 200}, {160, 160});

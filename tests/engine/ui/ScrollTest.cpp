@@ -3,6 +3,7 @@
 #include "UiFixture.hpp"
 #include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/Scrollbar.hpp"
+#include "harness/CaseNames.hpp"
 
 namespace engine::test {
 namespace {
@@ -27,7 +28,10 @@ TEST_P(UiScrollbarClamp, ValueAndSizeStayWithinZeroAndOne) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, UiScrollbarClamp,
                          ::testing::Values(ClampCase{0.3f, 0.3f}, ClampCase{1.7f, 1.0f},
-                                           ClampCase{-0.2f, 0.0f}, ClampCase{1.0f, 1.0f}));
+                                           ClampCase{-0.2f, 0.0f}, ClampCase{1.0f, 1.0f}),
+                         harness::namedBy([](const ClampCase& c) {
+                             return harness::caseName("set", c.set);
+                         }));
 
 TEST_F(UiScrolling, ScrollbarReportsOnlyRealChanges) {
     Object& o = panel("Bar", *canvas, {960, 540}, {40, 400});
@@ -99,7 +103,10 @@ TEST_P(UiBarMovesContent, SettingTheBarScrollsTheContent) {
 // The view spans y 440..640; at 1 the content's top is at the view's top.
 INSTANTIATE_TEST_SUITE_P(Cases, UiBarMovesContent,
                          ::testing::Values(BarCase{1.0f, 640.0f}, BarCase{0.0f, 1240.0f},
-                                           BarCase{0.5f, 940.0f}, BarCase{0.9f, 700.0f}));
+                                           BarCase{0.5f, 940.0f}, BarCase{0.9f, 700.0f}),
+                         harness::namedBy([](const BarCase& c) {
+                             return harness::caseName("value", c.value);
+                         }));
 
 TEST_F(UiScrollView, DraggingTheContentMovesTheBarAndStopsAtTheEnds) {
     input->pointerDown(0, {960, 540});

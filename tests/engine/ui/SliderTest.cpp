@@ -2,6 +2,7 @@
 
 #include "UiFixture.hpp"
 #include "engine/ui/Slider.hpp"
+#include "harness/CaseNames.hpp"
 
 namespace engine::test {
 namespace {
@@ -55,7 +56,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SetCase{0, 1, false, 0.25f, 0.25f}, SetCase{0, 1, false, 1.5f, 1.0f},
                       SetCase{0, 1, false, -0.5f, 0.0f}, SetCase{0, 10, true, 3.4f, 3.0f},
                       SetCase{0, 10, true, 3.6f, 4.0f}, SetCase{0, 10, true, 0.4f, 0.0f},
-                      SetCase{-5, 5, false, 7.0f, 5.0f}));
+                      SetCase{-5, 5, false, 7.0f, 5.0f}),
+    harness::namedBy([](const SetCase& c) {
+        return harness::caseName(c.min, "to", c.max, c.whole ? "whole" : "any", "set", c.set);
+    }));
 
 TEST_F(UiSliders, FillAndHandleFollowTheValue) {
     Slider& slider = makeSlider(0, 1, false);
@@ -86,9 +90,10 @@ TEST_P(UiSliderDrag, PressingAndDraggingSetsTheValueFromThePointer) {
     EXPECT_EQ(changes().values.back(), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, UiSliderDrag,
-                         ::testing::Values(DragCase{1110, 75}, DragCase{1500, 100},
-                                           DragCase{100, 0}, DragCase{662, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UiSliderDrag,
+    ::testing::Values(DragCase{1110, 75}, DragCase{1500, 100}, DragCase{100, 0}, DragCase{662, 0}),
+    harness::namedBy([](const DragCase& c) { return harness::caseName("at", c.x); }));
 
 TEST_F(UiSliders, ANonInteractableSliderIgnoresThePointer) {
     Slider& slider = makeSlider(0, 1, false);

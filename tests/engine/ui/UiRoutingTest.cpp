@@ -2,6 +2,7 @@
 
 #include "UiFixture.hpp"
 #include "engine/ui/ScrollRect.hpp"
+#include "harness/CaseNames.hpp"
 
 namespace engine::test {
 namespace {
@@ -74,7 +75,10 @@ TEST_P(UiCanvasOrder, HigherSortingOrderIsInFrontThenSceneOrder) {
 INSTANTIATE_TEST_SUITE_P(Cases, UiCanvasOrder,
                          ::testing::Values(CanvasOrderCase{0, 0, "OnSecond"},
                                            CanvasOrderCase{5, 0, "OnFirst"},
-                                           CanvasOrderCase{-1, 3, "OnSecond"}));
+                                           CanvasOrderCase{-1, 3, "OnSecond"}),
+                         harness::namedBy([](const CanvasOrderCase& c) {
+                             return harness::caseName("orders", c.firstOrder, "and", c.secondOrder);
+                         }));
 
 TEST_F(UiRouting, ANonInteractableButtonSwallowsThePress) {
     button("Below", *canvas, {960, 540});
@@ -122,7 +126,12 @@ TEST_P(UiUncovered, ThePressPassesThroughToTheButtonBelow) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, UiUncovered,
                          ::testing::Values(Cover::Inactive, Cover::ImageDisabled,
-                                           Cover::NotRaycastTarget, Cover::ButtonDisabled));
+                                           Cover::NotRaycastTarget, Cover::ButtonDisabled),
+                         harness::namedBy([](Cover cover) {
+                             constexpr const char* kCovers[] = {
+                                 "Inactive", "ImageDisabled", "NotRaycastTarget", "ButtonDisabled"};
+                             return harness::caseName(kCovers[int(cover)]);
+                         }));
 
 TEST_F(UiRouting, AButtonScrolledOutOfItsViewportIsNotHit) {
     Object& view = panel("View", *canvas, {960, 540}, {400, 200});

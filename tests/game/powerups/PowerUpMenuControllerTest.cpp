@@ -5,6 +5,7 @@
 #include "PowerUpStage.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/World.hpp"
+#include "harness/CaseNames.hpp"
 
 namespace gametest {
 namespace {
@@ -61,7 +62,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, ButtonVisibility,
                                            VisibilityCase{5, 1, true, true, true},
                                            VisibilityCase{5, 1, false, false, false},
                                            VisibilityCase{0, 2, true, false, true},
-                                           VisibilityCase{-1, 7, true, false, true}));
+                                           VisibilityCase{-1, 7, true, false, true}),
+                         harness::namedBy([](const VisibilityCase& c) {
+                             return harness::caseName("slots", c.slot1, c.slot2,
+                                                      c.allowed ? "allowed" : "held back");
+                         }));
 
 TEST_F(PowerButtons, BothButtonsStartHiddenUntilTheFirstFrameStep) {
     w.prefs().setInt("equipslot1", 1);
@@ -97,7 +102,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, Dispatch,
                                            DispatchCase{3, &game::Reward::bluesauceBottles},
                                            DispatchCase{4, &game::Reward::yellowsauceBottles},
                                            DispatchCase{5, &game::Reward::orangesauceBottles},
-                                           DispatchCase{0, nullptr}, DispatchCase{6, nullptr}));
+                                           DispatchCase{0, nullptr}, DispatchCase{6, nullptr}),
+                         harness::namedBy([](const DispatchCase& c) {
+                             return harness::caseName("slot", c.slot);
+                         }));
 
 // A press before the slot icon has cleared a used-up slot must not take a bottle that is not
 // there, nor start the effect.
@@ -134,7 +142,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, EmptyStock,
                          ::testing::Values(EmptyStockCase{1, 0}, EmptyStockCase{2, 0},
                                            EmptyStockCase{3, 0}, EmptyStockCase{4, 0},
                                            EmptyStockCase{5, 0}, EmptyStockCase{1, -1},
-                                           EmptyStockCase{3, -2}, EmptyStockCase{5, -1}));
+                                           EmptyStockCase{3, -2}, EmptyStockCase{5, -1}),
+                         harness::namedBy([](const EmptyStockCase& c) {
+                             return harness::caseName("slot", c.slot, "stock", c.stock);
+                         }));
 
 TEST_F(PowerButtons, TheLastBottleCanBeUsedAndTheNextPressIsRefused) {
     begin(4, 0, 1);
@@ -254,10 +265,11 @@ TEST_P(GreenSauce, SlowsDownForFiveScaledSecondsWhileUnhittable) {
     EXPECT_TRUE(canvas->activeSelf());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, GreenSauce,
-                         ::testing::Values(GreenCase{1.5f, 0.5f}, GreenCase{1.6f, 0.6f},
-                                           GreenCase{2.4f, 1.4f}, GreenCase{1.0f, 0.5f},
-                                           GreenCase{0.3f, 0.5f}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GreenSauce,
+    ::testing::Values(GreenCase{1.5f, 0.5f}, GreenCase{1.6f, 0.6f}, GreenCase{2.4f, 1.4f},
+                      GreenCase{1.0f, 0.5f}, GreenCase{0.3f, 0.5f}),
+    harness::namedBy([](const GreenCase& c) { return harness::caseName("at", c.timeScale); }));
 
 TEST_F(PowerButtons, ASpeedUpDuringTheGreenSauceIsLostWhenItEnds) {
     gc->_boost = 0.5f;
@@ -337,7 +349,12 @@ TEST_P(CutShort, ASceneLoadDuringTheEffectLeavesEveryLayerPairCollidingInTheNext
 
 INSTANTIATE_TEST_SUITE_P(Cases, CutShort,
                          ::testing::Values(CutShortCase{1, 8, 9}, CutShortCase{2, 8, 9},
-                                           CutShortCase{4, 9, 10}));
+                                           CutShortCase{4, 9, 10}),
+                         harness::namedBy([](const CutShortCase& c) {
+                             constexpr const char* kSauces[] = {"none", "red",    "green",
+                                                                "blue", "yellow", "orange"};
+                             return harness::caseName(kSauces[c.sauce]);
+                         }));
 
 TEST_F(PowerButtons, ARemovalTakesEveryEnemyOnScreenAndNothingElse) {
     begin(0, 0);

@@ -16,6 +16,7 @@
 #include "game/rewards/Reward.hpp"
 #include "game/run/GameControl.hpp"
 #include "game/sound/SoundArray.hpp"
+#include "game/worlds/GoalPostControl.hpp"
 #include "game/worlds/LevelController.hpp"
 #include "harness/GameFixtures.hpp"
 

@@ -5,6 +5,7 @@
 
 #include "PowerUpStage.hpp"
 #include "game/powerups/lifeofpowerup.hpp"
+#include "harness/CaseNames.hpp"
 
 namespace gametest {
 namespace {
@@ -100,18 +101,75 @@ TEST_F(Boots, LetEnemiesThroughForFifteenScaledSecondsThenClearTheScreen) {
         << "the boots leave the sauce pair alone";
 }
 
-TEST_F(Boots, CrossingTheFinishLineRaisesAndStoresTheLevelAtOnce) {
-    engine::Object& line = w.object("Finishline", bootsRef->transform().position());
-    w.trigger(line);
+// Objects the boots may touch, placed by hand at their feet, below the dinosaur's own box.
+struct TouchCase {
+    const char* name;  // the case's
+    const char* touched;
+    bool raises;
+};
+
+class BootsTouch : public Boots, public ::testing::WithParamInterface<TouchCase> {};
+
+TEST_P(BootsTouch, OnlyTheFinishLineRaisesAndStoresTheLevelAtOnce) {
+    engine::Object& touched = w.object(GetParam().touched, {-6.0f, -3.6f});
+    w.trigger(touched, {0.5f, 0.2f});
     w.step();
+    const int expected = GetParam().raises ? 3 : 2;
+    EXPECT_EQ(level->level, expected);
+    EXPECT_EQ(w.prefs().getInt("Garden"), GetParam().raises ? 3 : 0);
+    w.step(10);
+    EXPECT_EQ(level->level, expected) << "one touch, one level";
+    EXPECT_FALSE(touched.destroyed()) << "a finish line without its own rule stays";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BootsTouch,
+                         ::testing::Values(TouchCase{"Placed", "Finishline", true},
+                                           TouchCase{"Copied", "Finishline(Clone)", true},
+                                           TouchCase{"CopyOfACopy", "Finishline(Clone)(Clone)",
+                                                     false},
+                                           TouchCase{"Lowercase", "finishline", false},
+                                           TouchCase{"Spaced", "Finishline (Clone)", false},
+                                           TouchCase{"Coin", "Coin(Clone)", false}),
+                         harness::byName);
+
+// The finish line as the level controller places it: a copy of its template, "Finishline(Clone)",
+// with its own crossing rule, which counts the boots' tag too. Which of the two hears of the
+// crossing first depends on which collider came first; the level rises once either way.
+class BootsCrossTheFinishLine : public PowerUpStage, public ::testing::WithParamInterface<bool> {
+protected:
+    engine::Template finishLine() {
+        engine::Template made = templ("Finishline");
+        w.trigger(*made.get(), {0.5f, 0.2f});
+        made.get()->addComponent<game::GoalPostControl>().moveSpeed = 0.0f;
+        return made;
+    }
+};
+
+TEST_P(BootsCrossTheFinishLine, RaisesTheLevelOnce) {
+    const bool lineFirst = GetParam();
+    const engine::Template line = finishLine();
+    begin(4, 0);
+    engine::Ref<engine::Object> copy;
+    if (lineFirst) copy = w.world().instantiate(line, {8.0f, -3.6f}, 0.0f).ref();
+    pumc->usePowerButton1();
+    w.step();
+    ASSERT_NE(w.find("Dino/BootSpawner/LiftBoots(Clone)"), nullptr);
+    if (!lineFirst) copy = w.world().instantiate(line, {8.0f, -3.6f}, 0.0f).ref();
+    w.step();
+    ASSERT_EQ(copy->name(), "Finishline(Clone)");
+    ASSERT_EQ(level->level, 2);
+
+    copy->transform().setPosition({-6.0f, -3.6f});
+    w.step(10);
     EXPECT_EQ(level->level, 3);
     EXPECT_EQ(w.prefs().getInt("Garden"), 3);
-
-    engine::Object& other = w.object("Finishline(Clone)", bootsRef->transform().position());
-    w.trigger(other);
-    w.step();
-    EXPECT_EQ(level->level, 3) << "only the object named Finishline";
+    EXPECT_TRUE(copy.empty()) << "a crossed finish line goes";
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, BootsCrossTheFinishLine, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "LineCameFirst" : "BootsCameFirst");
+                         });
 
 TEST_F(Boots, APauseStopsTheirClock) {
     w.world().setTimeScale(0.0f);

@@ -6,6 +6,7 @@
 #include "../run/PlayTestWorld.hpp"
 #include "game/presentation/PresentationComponents.hpp"
 #include "game/presentation/buttonLayout.hpp"
+#include "harness/CaseNames.hpp"
 
 namespace {
 
@@ -62,10 +63,11 @@ TEST_P(ControlLayoutTable, PlacesFromTheStartUpPositionsEveryFrame) {
     EXPECT_EQ(layout->ogPos3, start[2]);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ControlLayoutTable,
-                         ::testing::Values(LayoutCase{0, 0.0f}, LayoutCase{1, 0.0f},
-                                           LayoutCase{2, 75.0f}, LayoutCase{3, 150.0f},
-                                           LayoutCase{4, 0.0f}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, ControlLayoutTable,
+    ::testing::Values(LayoutCase{0, 0.0f}, LayoutCase{1, 0.0f}, LayoutCase{2, 75.0f},
+                      LayoutCase{3, 150.0f}, LayoutCase{4, 0.0f}),
+    harness::namedBy([](const LayoutCase& c) { return harness::caseName("layout", c.stored); }));
 
 TEST_F(ControlLayouts, SwitchingTakesEffectInTheNextFrame) {
     build(3);

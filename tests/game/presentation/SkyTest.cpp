@@ -10,6 +10,7 @@
 #include "game/presentation/Solidstatebackground.hpp"
 #include "game/presentation/TurnOffatNight.hpp"
 #include "game/presentation/camerabackgroudn.hpp"
+#include "harness/CaseNames.hpp"
 
 namespace {
 
@@ -83,12 +84,12 @@ TEST_P(SkyChoiceTable, PaintsTheBackgroundAndShowsCloudsOrStars) {
     EXPECT_EQ(sky->Bground, c.stored);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, SkyChoiceTable,
-                         ::testing::Values(SkyCase{0, kSceneColour, kAll, kNone},
-                                           SkyCase{1, kDay, kAll, kNone},
-                                           SkyCase{2, kEvening, kAll, kNone},
-                                           SkyCase{3, kNight, kNone, kAll},
-                                           SkyCase{7, kSceneColour, kAll, kNone}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, SkyChoiceTable,
+    ::testing::Values(SkyCase{0, kSceneColour, kAll, kNone}, SkyCase{1, kDay, kAll, kNone},
+                      SkyCase{2, kEvening, kAll, kNone}, SkyCase{3, kNight, kNone, kAll},
+                      SkyCase{7, kSceneColour, kAll, kNone}),
+    harness::namedBy([](const SkyCase& c) { return harness::caseName("Bground", c.stored); }));
 
 TEST_F(SkyColour, NightThenDayBringsBackOnlyTheFirstFourClouds) {
     build(3);
@@ -198,12 +199,12 @@ TEST_P(SkyNightTint, TintsTheObjectsOwnRenderer) {
     EXPECT_EQ(untouched.color, (engine::Color{1.0f, 1.0f, 1.0f, 1.0f}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, SkyNightTint,
-                         ::testing::Values(TintCase{0, {0.2f, 0.9f, 0.2f, 1.0f}},
-                                           TintCase{1, {1.0f, 1.0f, 1.0f, 1.0f}},
-                                           TintCase{2, {0.5f, 0.5f, 0.5f, 1.0f}},
-                                           TintCase{3, kNight},
-                                           TintCase{4, {0.2f, 0.9f, 0.2f, 1.0f}}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, SkyNightTint,
+    ::testing::Values(TintCase{0, {0.2f, 0.9f, 0.2f, 1.0f}}, TintCase{1, {1.0f, 1.0f, 1.0f, 1.0f}},
+                      TintCase{2, {0.5f, 0.5f, 0.5f, 1.0f}}, TintCase{3, kNight},
+                      TintCase{4, {0.2f, 0.9f, 0.2f, 1.0f}}),
+    harness::namedBy([](const TintCase& c) { return harness::caseName("Bground", c.stored); }));
 
 TEST_F(SkyColour, TheTintFollowsEachNewChoice) {
     engine::Object& tree = w.create("Tree");

@@ -10,6 +10,7 @@
 #include "game/rewards/AdManager.hpp"
 #include "game/rewards/AdSpawner.hpp"
 #include "game/rewards/Reward.hpp"
+#include "harness/CaseNames.hpp"
 
 namespace gametest {
 namespace {
@@ -140,7 +141,10 @@ INSTANTIATE_TEST_SUITE_P(
     Results, AdManagerFinish,
     testing::Values(Finish{engine::ShowResult::Failed, {std::string("warning: ") + kFailed}},
                     Finish{engine::ShowResult::Finished, {std::string("debug: ") + kNotRewarded}},
-                    Finish{engine::ShowResult::Skipped, {}}));
+                    Finish{engine::ShowResult::Skipped, {}}),
+    harness::namedBy([](const Finish& f) {
+        return harness::caseName(engine::showResultName(f.result));
+    }));
 
 TEST_F(AdManagerTest, TheOtherNoticesDoNothing) {
     game::AdManager& ads = start();

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-
 #include <set>
 #include <string>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "game/rewards/PrizeComponents.hpp"
 #include "game/rewards/PrizeDispenser.hpp"
 #include "game/rewards/Reward.hpp"
+#include "harness/CaseNames.hpp"
 #include "harness/GameFixtures.hpp"
 
 namespace {
@@ -377,7 +377,10 @@ TEST_P(PrizeChoosers, TopTierDrawOfZeroPaysAMiddleTierPrize) {
     EXPECT_EQ(seen, (std::set<int>{0, 1, 2, 3, 4, 5}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, PrizeChoosers, ::testing::Values(1u, 7u, 2024u));
+INSTANTIATE_TEST_SUITE_P(Seeds, PrizeChoosers, ::testing::Values(1u, 7u, 2024u),
+                         harness::namedBy([](std::uint64_t seed) {
+                             return harness::caseName("seed", seed);
+                         }));
 
 class PrizeBubbles : public PrizePay {};
 

@@ -1,9 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <map>
 #include <string>
@@ -11,6 +10,7 @@
 #include "../sound/SoundManagerFixture.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/rewards/Reward.hpp"
+#include "harness/CaseNames.hpp"
 
 namespace gametest {
 namespace {
@@ -213,7 +213,10 @@ TEST_P(RewardJackPot, PaysOnlyBelowAHundredAndSavesAtOnce) {
 INSTANTIATE_TEST_SUITE_P(Balances, RewardJackPot,
                          testing::Values(JackPotCase{99, true, 1599}, JackPotCase{0, true, 1500},
                                          JackPotCase{-20, true, 1480}, JackPotCase{100, false, 100},
-                                         JackPotCase{1599, false, 1599}));
+                                         JackPotCase{1599, false, 1599}),
+                         harness::namedBy([](const JackPotCase& c) {
+                             return harness::caseName(c.coins, "coins");
+                         }));
 
 TEST_F(RewardTest, TheJackPotPaysAgainWheneverTheBalanceFallsBelowAHundred) {
     game::Reward& wallet = start({{"Coinz", 50}});

@@ -3,6 +3,7 @@
 #include "RunWorld.hpp"
 #include "engine/physics/Physics2D.hpp"
 #include "game/run/BetterJump.hpp"
+#include "harness/CaseNames.hpp"
 
 namespace gametest {
 namespace {
@@ -51,7 +52,16 @@ INSTANTIATE_TEST_SUITE_P(
         GravityCase{3.0f, false, 2.5f, 2.0f, -20.0f, 0.02f, 3.0f - 2.0f * 20.0f * 0.02f},
         // rising with the button held, and standing: nothing changes
         GravityCase{3.0f, true, 2.5f, 7.0f, -9.81f, 0.02f, 3.0f},
-        GravityCase{0.0f, false, 2.5f, 7.0f, -9.81f, 0.02f, 0.0f}));
+        GravityCase{0.0f, false, 2.5f, 7.0f, -9.81f, 0.02f, 0.0f}),
+    harness::namedBy([](const GravityCase& c) {
+        const float v = c.verticalVelocity;
+        return harness::caseName(v < 0.0f   ? "falling"
+                                 : v > 0.0f ? "rising"
+                                            : "standing",
+                                 c.jumpHeld ? "held" : "let go", "fall", c.fallMultiplier,
+                                 "low jump", c.lowJumpMultiplier, "gravity", c.gravity, "dt",
+                                 c.frameSeconds);
+    }));
 
 TEST(BetterJump, AStoppedClockAddsNothing) {
     RunWorld w;

@@ -16,6 +16,7 @@
 #include "game/sound/RandomSoundScript.hpp"
 #include "game/sound/SoundArray.hpp"
 #include "game/worlds/LevelController.hpp"
+#include "harness/CaseNames.hpp"
 #include "harness/GameFixtures.hpp"
 
 namespace gametest {
@@ -149,7 +150,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DuckCase{-1.0f, 5.0f, false}, DuckCase{-1.0f, 0.0001f, false},
                       DuckCase{-1.0f, 0.0f, true}, DuckCase{-1.0f, -3.0f, true},
                       DuckCase{-0.4f, -1.0f, true}, DuckCase{0.0f, 0.0f, false},
-                      DuckCase{1.0f, -3.0f, false}));
+                      DuckCase{1.0f, -3.0f, false}),
+    harness::namedBy([](const DuckCase& c) {
+        return harness::caseName("input", c.input, "velocity", c.verticalVelocity);
+    }));
 
 TEST_F(DinoControlTest, DownDuringARiseDucksAtTheFirstStepThatIsNoLongerRising) {
     w.holdVertical(1.0f);
@@ -240,7 +244,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, JumpSound,
                                            JumpSoundCase{{12.9f, 14.2f, 8.0f}, {0, 0, 1}},
                                            JumpSoundCase{{13.0f, 15.0f, 8.0f}, {0, 0, 0}},
                                            JumpSoundCase{{14.9f, 14.0f, 13.1f, 8.0f}, {0, 1, 2, 3}},
-                                           JumpSoundCase{{-14.0f, 0.0f}, {0, 0}}));
+                                           JumpSoundCase{{-14.0f, 0.0f}, {0, 0}}),
+                         harness::namedBy([](const JumpSoundCase& c) {
+                             std::string name = "velocities";
+                             for (const float v : c.velocities) name += " " + harness::casePart(v);
+                             return harness::caseName(name);
+                         }));
 
 TEST_F(DinoControlTest, AShortHopPlaysTheJumpSoundOnceAndAHeldJumpOnEveryStepInTheInterval) {
     dino->addComponent<game::BetterJump>();
@@ -311,7 +320,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ContactCase{"PBAngry(Clone)", 0, 0, &game::LevelController::_hitBear},
                       ContactCase{"Owl(Clone)", 0, 0, &game::LevelController::_hitOwl},
                       ContactCase{"Owl", 0, 0, nullptr},
-                      ContactCase{"BlueJay(Clone)", 0, 0, nullptr}));
+                      ContactCase{"BlueJay(Clone)", 0, 0, nullptr}),
+    harness::namedBy([](const ContactCase& c) { return harness::caseName(c.name); }));
 
 TEST_F(DinoControlTest, EveryTenCoinCountsOneDimeAndTheCoinsAddUp) {
     w.prefs().setInt("Coinz", 5);

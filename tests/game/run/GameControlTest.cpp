@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +17,7 @@
 #include "game/run/RunComponents.hpp"
 #include "game/sound/BGMusic.hpp"
 #include "game/sound/justclick.hpp"
+#include "harness/CaseNames.hpp"
 #include "harness/GameFixtures.hpp"
 
 namespace {
@@ -167,7 +167,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, RunRecordRule,
                          ::testing::Values(RecordCase{12, 12, 12, false},
                                            RecordCase{12, 13, 13, true},
                                            RecordCase{12, 3, 12, false}, RecordCase{0, 0, 0, false},
-                                           RecordCase{0, 1, 1, true}));
+                                           RecordCase{0, 1, 1, true}),
+                         harness::namedBy([](const RecordCase& c) {
+                             return harness::caseName("record", c.record, "distance", c.distance);
+                         }));
 
 TEST_F(RunControl, DinoHitEndsTheRun) {
     build();
@@ -300,7 +303,10 @@ TEST_P(RunDistanceRule, OnePointPerRealSecondWhateverTheTimeScale) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, RunDistanceRule,
                          ::testing::Values(DistanceCase{1.0f, 0.0f}, DistanceCase{3.0f, 0.0f},
-                                           DistanceCase{0.4f, 0.0f}, DistanceCase{1.0f, 0.5f}));
+                                           DistanceCase{0.4f, 0.0f}, DistanceCase{1.0f, 0.5f}),
+                         harness::namedBy([](const DistanceCase& c) {
+                             return harness::caseName("at", c.timeScale, "boost", c.boost);
+                         }));
 
 TEST_F(RunControl, NoDistanceWhilePaused) {
     build();
@@ -411,7 +417,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, RunSpawning,
                          ::testing::Values(SpawnCase{2.0f, 2.0f, 10.0f, 10},
                                            SpawnCase{2.0f, 1.0f, 10.0f, 5},
                                            SpawnCase{1.0f, 0.5f, 10.0f, 5},
-                                           SpawnCase{2.0f, 0.0f, 10.0f, 0}));
+                                           SpawnCase{2.0f, 0.0f, 10.0f, 0}),
+                         harness::namedBy([](const SpawnCase& c) {
+                             return harness::caseName("every", c.spawnRate, "at", c.timeScale);
+                         }));
 
 TEST_F(RunControl, SpawnsAtBothPointsAndNoneWhilePaused) {
     build(4.0f);
@@ -500,7 +509,29 @@ TEST_P(RunPauseButtonRule, OnlyLayoutOneOwnsThePauseButton) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, RunPauseButtonRule,
                          ::testing::Values(PauseButtonCase{1, true}, PauseButtonCase{2, false},
-                                           PauseButtonCase{3, false}, PauseButtonCase{0, false}));
+                                           PauseButtonCase{3, false}, PauseButtonCase{0, false}),
+                         harness::namedBy([](const PauseButtonCase& c) {
+                             return harness::caseName("layout", c.layout);
+                         }));
+
+// The control-layout menu is reached from the pause menu, so the layout can change between a
+// pause and its resume.
+TEST_F(RunControl, APauseButtonHiddenUnderLayoutOneComesBackUnderTheLayoutChosenMeanwhile) {
+    w.prefs().setInt("layout", 1);
+    build();
+    w.stepFrames(1);
+    gc->PauseGame();
+    ASSERT_FALSE(shown(gc->pauseButton1));
+    w.prefs().setInt("layout", 2);
+    gc->ResumeGame();
+    EXPECT_TRUE(shown(gc->pauseButton1));
+
+    gc->PauseGame();
+    EXPECT_TRUE(shown(gc->pauseButton1)) << "layout 2 leaves it alone again";
+    gc->pauseButton1->setActive(false);
+    gc->ResumeGame();
+    EXPECT_FALSE(shown(gc->pauseButton1));
+}
 
 struct MenuCase {
     const char* name;

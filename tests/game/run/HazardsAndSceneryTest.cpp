@@ -27,6 +27,7 @@
 #include "game/run/movetheGrot.hpp"
 #include "game/sound/VolumeValueChange.hpp"
 #include "game/worlds/LevelController.hpp"
+#include "harness/CaseNames.hpp"
 #include "harness/GameFixtures.hpp"
 
 namespace gametest {
@@ -143,7 +144,10 @@ TEST_P(ObstacleHit, OnlyTheObjectNamedDinoEndsTheRunAndTheHazardStays) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ObstacleHit,
                          ::testing::Values(HitCase{"Dino", true}, HitCase{"dino", false},
-                                           HitCase{"Dino(Clone)", false}, HitCase{"Bill", false}));
+                                           HitCase{"Dino(Clone)", false}, HitCase{"Bill", false}),
+                         harness::namedBy([](const HitCase& c) {
+                             return harness::caseName(c.otherName);
+                         }));
 
 TEST_F(HazardTest, AnAltObstacleEndsTheRunLikeAnObstacle) {
     auto& owl = mover<game::AltObstacle>("Owl(Clone)", 9.0f, 0.0f);
@@ -208,12 +212,13 @@ TEST_P(CoinPickUp, TheCharacterOrTheLiftBootsCollectTheCoin) {
     EXPECT_EQ(coinRef.empty(), c.collected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CoinPickUp,
-                         ::testing::Values(CoinCase{"Dino", "Bill", true},
-                                           CoinCase{"LiftBoots(Clone)", "Liftboots", true},
-                                           CoinCase{"Dino", "Liftboots", true},
-                                           CoinCase{"Robin(Clone)", "Enemy", false},
-                                           CoinCase{"Dino2", "Bill", false}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CoinPickUp,
+    ::testing::Values(CoinCase{"Dino", "Bill", true},
+                      CoinCase{"LiftBoots(Clone)", "Liftboots", true},
+                      CoinCase{"Dino", "Liftboots", true}, CoinCase{"Robin(Clone)", "Enemy", false},
+                      CoinCase{"Dino2", "Bill", false}),
+    harness::namedBy([](const CoinCase& c) { return harness::caseName(c.otherName, c.otherTag); }));
 
 TEST_F(HazardTest, ACoinPassingTheEdgeUntouchedLeavesTheFlagAsItWas) {
     for (const bool before : {false, true}) {
@@ -299,7 +304,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, SceneryWrap,
                                            WrapCase{-7.75f, -2.0f, 0.125f, -8.0f, 8.0f, -8.0f},
                                            WrapCase{-7.0f, -40.0f, 0.125f, -8.0f, 8.0f, 8.0f},
                                            WrapCase{-2.9f, -10.0f, 0.02f, -3.0f, 4.5f, 4.5f},
-                                           WrapCase{0.0f, -5.0f, 0.02f, -8.0f, 8.0f, -0.1f}));
+                                           WrapCase{0.0f, -5.0f, 0.02f, -8.0f, 8.0f, -0.1f}),
+                         harness::namedBy([](const WrapCase& c) {
+                             return harness::caseName("from", c.x, "at", c.moveSpeed);
+                         }));
 
 TEST(MoveLeftCycle, TheDefaultSpeedDriftsRightAndNeverWraps) {
     RunWorld w;
@@ -362,19 +370,59 @@ TEST(movetheGrot, TheOnScreenControlsDoNotSteerIt) {
     EXPECT_EQ(body.velocity(), (Vec2{0.0f, 0.0f}));
 }
 
-TEST_F(HazardTest, TheSpeedReadoutShowsTheTimeScaleAndTheWorldNumber) {
-    auto& readout = w.object("Readout").addComponent<game::SpeedBehavior>();
-    readout.speed = engine::refTo(&w.object("Speed").addComponent<engine::Text>());
-    readout.world = engine::refTo(&w.object("World").addComponent<engine::Text>());
+class SpeedReadout : public HazardTest {
+protected:
+    SpeedReadout() {
+        readout = &w.object("Readout").addComponent<game::SpeedBehavior>();
+        readout->speed = engine::refTo(&w.object("Speed").addComponent<engine::Text>());
+        readout->world = engine::refTo(&w.object("World").addComponent<engine::Text>());
+    }
+    game::SpeedBehavior* readout = nullptr;
+};
+
+TEST_F(SpeedReadout, ShowsTheTimeScaleAndTheWorldNumber) {
     level->worldNum = 2;
-    w.world().setTimeScale(1.5f);
-    w.step();
-    EXPECT_EQ(readout.speed->text, "Speed : 1.5");
-    EXPECT_EQ(readout.world->text, "World : 2");
-    w.world().setTimeScale(3.0f);
-    w.step();
-    EXPECT_EQ(readout.speed->text, "Speed : 3");
+    struct Shown {
+        float timeScale;
+        const char* text;
+    };
+    for (const Shown c : {Shown{1.5f, "Speed : 1.5"}, Shown{3.0f, "Speed : 3"},
+                          Shown{0.0f, "Speed : 0"}, Shown{11.05f, "Speed : 11.05"},
+                          Shown{0.6f, "Speed : 0.6"}, Shown{1.004f, "Speed : 1"}}) {
+        w.world().setTimeScale(c.timeScale);
+        w.step();
+        EXPECT_EQ(readout->speed->text, c.text) << "at time scale " << c.timeScale;
+    }
+    EXPECT_EQ(readout->world->text, "World : 2");
 }
+
+// The run's speed-ups add up in floats (1 + 0.05 + 0.05 is 1.0999999); the readout shows the
+// speed a player counts.
+struct BoostedCase {
+    int speedUps;
+    const char* text;
+};
+
+class SpeedReadoutAfterSpeedUps : public SpeedReadout,
+                                  public ::testing::WithParamInterface<BoostedCase> {};
+
+TEST_P(SpeedReadoutAfterSpeedUps, ShowsTheSumRoundedToTheHundredth) {
+    gc->_boost = 0.05f;
+    gc->timeToBoost = 1.0f;
+    gc->nextBoost = float(w.time().unscaledTime) + 1.0f;
+    w.stepSeconds(float(GetParam().speedUps) + 0.5f);
+    EXPECT_NEAR(w.time().timeScale, 1.0f + 0.05f * float(GetParam().speedUps), 1e-4f);
+    EXPECT_EQ(readout->speed->text, GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SpeedReadoutAfterSpeedUps,
+    ::testing::Values(BoostedCase{0, "Speed : 1"}, BoostedCase{1, "Speed : 1.05"},
+                      BoostedCase{2, "Speed : 1.1"}, BoostedCase{3, "Speed : 1.15"},
+                      BoostedCase{10, "Speed : 1.5"}, BoostedCase{20, "Speed : 2"}),
+    harness::namedBy([](const BoostedCase& c) {
+        return harness::caseName(c.speedUps, "speed ups");
+    }));
 
 TEST(Perce, TheSliderFollowsTheSharedMusicVolume) {
     RunWorld w;

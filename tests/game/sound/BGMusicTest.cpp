@@ -1,14 +1,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "SoundManagerFixture.hpp"
 #include "game/sound/BGMusic.hpp"
+#include "harness/CaseNames.hpp"
 
 namespace gametest {
 namespace {
@@ -71,7 +71,11 @@ INSTANTIATE_TEST_SUITE_P(Keys, BGMusicStartUp,
                          testing::Values(StoredTheme{std::nullopt, "1"}, StoredTheme{0, "1"},
                                          StoredTheme{1, "1"}, StoredTheme{2, "2"},
                                          StoredTheme{3, "3"}, StoredTheme{4, ""},
-                                         StoredTheme{-1, ""}));
+                                         StoredTheme{-1, ""}),
+                         harness::namedBy([](const StoredTheme& t) {
+                             return t.stored ? harness::caseName("stored", *t.stored)
+                                             : std::string("nothing_stored");
+                         }));
 
 TEST_F(BGMusicTest, AStartUpThatFindsItsThemeAlreadySoundingStillStartsIt) {
     // A theme that plays on appearing must not be toggled off by the start-up.
@@ -109,7 +113,10 @@ TEST_P(BGMusicChoice, ClicksStoresAndRestartsItsThemeAlone) {
 INSTANTIATE_TEST_SUITE_P(Buttons, BGMusicChoice,
                          testing::Values(ThemeButton{&game::BGMusic::ChooseBGTheme1, 1},
                                          ThemeButton{&game::BGMusic::ChooseBGTheme2, 2},
-                                         ThemeButton{&game::BGMusic::ChooseBGTheme3, 3}));
+                                         ThemeButton{&game::BGMusic::ChooseBGTheme3, 3}),
+                         harness::namedBy([](const ThemeButton& b) {
+                             return harness::caseName("theme", b.theme);
+                         }));
 
 TEST_F(BGMusicTest, ChoosingAThemeAfterAnUnknownStoredValueStartsTheMusic) {
     startWith(4);

@@ -9,6 +9,7 @@
 #include "game/sound/RandomSoundScript.hpp"
 #include "game/sound/jumpingsoundscript.hpp"
 #include "game/sound/soundAndPitchonStart.hpp"
+#include "harness/CaseNames.hpp"
 
 namespace gametest {
 namespace {
@@ -67,7 +68,10 @@ TEST_P(RandomSoundScriptTest, PlaysEveryClipInTurnOfChanceAtAPitchInsideTheRange
 
 INSTANTIATE_TEST_SUITE_P(Ranges, RandomSoundScriptTest,
                          testing::Values(PitchRange{0.8f, 1.2f}, PitchRange{0.5f, 2.0f},
-                                         PitchRange{1.0f, 1.0f}, PitchRange{1.3f, 1.3f}));
+                                         PitchRange{1.0f, 1.0f}, PitchRange{1.3f, 1.3f}),
+                         harness::namedBy([](const PitchRange& r) {
+                             return harness::caseName(r.min, "to", r.max);
+                         }));
 
 TEST(RandomSoundScriptEdge, EqualBoundsGiveExactlyThatPitch) {
     SoundWorld game;

@@ -10,6 +10,7 @@
 #include "game/worlds/GoalPostControl.hpp"
 #include "game/worlds/LevelComponents.hpp"
 #include "game/worlds/LevelController.hpp"
+#include "harness/CaseNames.hpp"
 
 namespace {
 
@@ -96,10 +97,11 @@ TEST_P(FinishLineCelebration, FiresWinningOnlyFromSevenPointSevenToEight) {
     EXPECT_EQ(anim->currentState(), GetParam().celebrates ? "win" : "run");
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, FinishLineCelebration,
-                         ::testing::Values(GapCase{7.6f, false}, GapCase{7.7f, true},
-                                           GapCase{7.85f, true}, GapCase{8.0f, true},
-                                           GapCase{8.1f, false}, GapCase{-7.8f, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, FinishLineCelebration,
+    ::testing::Values(GapCase{7.6f, false}, GapCase{7.7f, true}, GapCase{7.85f, true},
+                      GapCase{8.0f, true}, GapCase{8.1f, false}, GapCase{-7.8f, true}),
+    harness::namedBy([](const GapCase& c) { return harness::caseName("gap", c.gap); }));
 
 TEST_F(FinishLinePost, ThePlaneDistanceCountsBothAxes) {
     dino->transform().setPosition({0.0f, 0.0f});
@@ -141,12 +143,13 @@ TEST_P(FinishLineContact, TheDinoTheLiftBootsAndTheBubbleCrossIt) {
     EXPECT_EQ(post->destroyed(), c.crosses);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, FinishLineContact,
-                         ::testing::Values(ContactCase{"Dino", "Bill", true},
-                                           ContactCase{"Boots", "Liftboots", true},
-                                           ContactCase{"Bubble", "bubble", true},
-                                           ContactCase{"Carrot(Clone)", "Enemy", false},
-                                           ContactCase{"Dino(Clone)", "Untagged", false}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, FinishLineContact,
+    ::testing::Values(ContactCase{"Dino", "Bill", true}, ContactCase{"Boots", "Liftboots", true},
+                      ContactCase{"Bubble", "bubble", true},
+                      ContactCase{"Carrot(Clone)", "Enemy", false},
+                      ContactCase{"Dino(Clone)", "Untagged", false}),
+    harness::namedBy([](const ContactCase& c) { return harness::caseName(c.name, c.tag); }));
 
 TEST_F(FinishLinePost, RunningIntoThePlayerRaisesTheLevelOnce) {
     lc->level = 2;

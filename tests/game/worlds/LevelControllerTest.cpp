@@ -12,6 +12,7 @@
 #include "game/run/GameControl.hpp"
 #include "game/worlds/LevelComponents.hpp"
 #include "game/worlds/LevelController.hpp"
+#include "harness/CaseNames.hpp"
 #include "harness/GameFixtures.hpp"
 
 namespace {
@@ -143,9 +144,10 @@ TEST_P(LevelGoals, ShowsTheGoalAndPlacesOneFinishLineAtIt) {
     EXPECT_EQ(bursts(), 0) << "no prize for the level the visit starts at";
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, LevelGoals,
-                         ::testing::Values(GoalCase{1, 25}, GoalCase{2, 40}, GoalCase{3, 55},
-                                           GoalCase{4, 70}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, LevelGoals,
+    ::testing::Values(GoalCase{1, 25}, GoalCase{2, 40}, GoalCase{3, 55}, GoalCase{4, 70}),
+    harness::namedBy([](const GoalCase& c) { return harness::caseName("level", c.level); }));
 
 struct CrossingCase {
     int from;
@@ -176,7 +178,10 @@ TEST_P(LevelCrossing, RaisesAndSavesTheLevelPaysTheTierAndClearsEnemies) {
 INSTANTIATE_TEST_SUITE_P(Table, LevelCrossing,
                          ::testing::Values(CrossingCase{1, "Burst0(Clone)", 40},
                                            CrossingCase{2, "Burst1(Clone)", 55},
-                                           CrossingCase{3, "Burst2(Clone)", 70}));
+                                           CrossingCase{3, "Burst2(Clone)", 70}),
+                         harness::namedBy([](const CrossingCase& c) {
+                             return harness::caseName("from level", c.from);
+                         }));
 
 TEST_F(LevelProgress, AVisitThatStartsAtLevelThreePaysNothingUntilLevelFour) {
     build(3);
@@ -233,9 +238,10 @@ TEST_P(LevelUnlock, CrossingAtLevelFourUnlocksTheNextWorld) {
     EXPECT_FLOAT_EQ(gc->spawnRate, 2.5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, LevelUnlock,
-                         ::testing::Values(UnlockCase{1, "ULW2"}, UnlockCase{2, "ULW3"},
-                                           UnlockCase{9, "ULW10"}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, LevelUnlock,
+    ::testing::Values(UnlockCase{1, "ULW2"}, UnlockCase{2, "ULW3"}, UnlockCase{9, "ULW10"}),
+    harness::namedBy([](const UnlockCase& c) { return harness::caseName("world", c.worldNum); }));
 
 TEST_F(LevelProgress, AtEightyOnlyTheWorldUnlockIntervalBecomesTwoAndAHalf) {
     build(2);
@@ -269,7 +275,10 @@ TEST_P(LevelResets, ResetDistanceAllowsTheNextFinishLineAndEndsTheCelebration) {
 
 INSTANTIATE_TEST_SUITE_P(Table, LevelResets,
                          ::testing::Values(ResetCase{1, 25, 28}, ResetCase{2, 40, 45},
-                                           ResetCase{3, 55, 60}, ResetCase{4, 70, 80}));
+                                           ResetCase{3, 55, 60}, ResetCase{4, 70, 80}),
+                         harness::namedBy([](const ResetCase& c) {
+                             return harness::caseName("level", c.level);
+                         }));
 
 TEST_F(LevelProgress, FollowsTheRunsRealDistance) {
     build(0);
