@@ -95,13 +95,20 @@ float SynthRecipe::duration() const {
     return end;
 }
 
-AudioClip SynthRecipe::render(std::string name) const {
-    const auto frames = std::size_t(std::llround(double(duration()) * AudioClip::kSampleRate));
-    std::vector<float> mono(frames, 0.0f);
+std::int64_t SynthRecipe::frameCount() const {
+    return std::llround(double(duration()) * AudioClip::kSampleRate);
+}
+
+std::vector<float> SynthRecipe::synthesise() const {
+    std::vector<float> mono(std::size_t(frameCount()), 0.0f);
     for (const Note& note : notes_) {
         note.tone.addTo(mono, std::llround(double(note.start) * AudioClip::kSampleRate), false);
     }
-    return AudioClip(std::move(name), 1, std::move(mono));
+    return mono;
+}
+
+AudioClip SynthRecipe::render(std::string name) const {
+    return AudioClip(std::move(name), 1, synthesise());
 }
 
 }  // namespace engine

@@ -36,6 +36,9 @@ public:
     float duration() const;  // seconds
     // The same recipe always renders the same samples.
     AudioClip render(std::string name) const;
+    std::int64_t frameCount() const;
+    // The mono samples, made on the calling thread.
+    std::vector<float> synthesise() const;
 
 private:
     std::vector<Note> notes_;
