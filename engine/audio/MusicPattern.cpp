@@ -177,14 +177,19 @@ std::vector<MusicPattern::PlacedTone> MusicPattern::tones() const {
     return placed;
 }
 
-std::vector<float> MusicPattern::synthesise() const {
+std::vector<float> MusicPattern::synthesise(std::stop_token stop) const {
     std::vector<float> mono(std::size_t(loopFrames()), 0.0f);
-    for (const PlacedTone& placed : tones()) placed.tone.addTo(mono, placed.frame, true);
+    for (const PlacedTone& placed : tones()) {
+        if (stop.stop_requested()) break;
+        placed.tone.addTo(mono, placed.frame, true);
+    }
     return mono;
 }
 
 AudioClip MusicPattern::render(std::string name) const {
-    return AudioClip(std::move(name), 1, synthesise());
+    return AudioClip::synthesised(
+        std::move(name), loopFrames(),
+        [pattern = *this](std::stop_token stop) { return pattern.synthesise(std::move(stop)); });
 }
 
 }  // namespace engine

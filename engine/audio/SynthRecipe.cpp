@@ -99,16 +99,19 @@ std::int64_t SynthRecipe::frameCount() const {
     return std::llround(double(duration()) * AudioClip::kSampleRate);
 }
 
-std::vector<float> SynthRecipe::synthesise() const {
+std::vector<float> SynthRecipe::synthesise(std::stop_token stop) const {
     std::vector<float> mono(std::size_t(frameCount()), 0.0f);
     for (const Note& note : notes_) {
+        if (stop.stop_requested()) break;
         note.tone.addTo(mono, std::llround(double(note.start) * AudioClip::kSampleRate), false);
     }
     return mono;
 }
 
 AudioClip SynthRecipe::render(std::string name) const {
-    return AudioClip(std::move(name), 1, synthesise());
+    return AudioClip::synthesised(
+        std::move(name), frameCount(),
+        [recipe = *this](std::stop_token stop) { return recipe.synthesise(std::move(stop)); });
 }
 
 }  // namespace engine
