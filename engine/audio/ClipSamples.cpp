@@ -1,5 +1,12 @@
 #include "engine/audio/ClipSamples.hpp"
 
+#if defined(__linux__)
+#include <sched.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 #include <algorithm>
 #include <deque>
 #include <thread>
@@ -9,6 +16,25 @@
 namespace engine {
 
 namespace {
+
+// The cores this process may run on (fewer than the machine's under taskset or a container's
+// CPU set).
+unsigned usableCores() {
+#if defined(__linux__)
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof(set), &set) == 0) return unsigned(CPU_COUNT(&set));
+#endif
+    return std::thread::hardware_concurrency();
+}
+
+// Synthesis gives way to the game's own threads where cores are few: a worker at niceness 10 gets
+// about a tenth of a core that the game also wants. (Linux keeps a niceness per thread; raising
+// it needs no rights.)
+void yieldToTheGame() {
+#if defined(__linux__)
+    setpriority(PRIO_PROCESS, id_t(syscall(SYS_gettid)), 10);
+#endif
+}
 
 // The threads that synthesise clips in the background: one to three of them, leaving a core to
 // the game, started with the first synthesised clip and stopped (a run in progress told to stop)
@@ -43,7 +69,7 @@ private:
     SynthWorker() = default;
 
     void start() {
-        const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+        const unsigned cores = std::max(1u, usableCores());
         const unsigned count = std::clamp(cores - 1, 1u, 3u);
         for (unsigned i = 0; i < count; ++i) {
             threads_.emplace_back([this](std::stop_token stop) { work(stop); });
@@ -51,6 +77,7 @@ private:
     }
 
     void work(std::stop_token shutdown) {
+        yieldToTheGame();
         while (true) {
             std::weak_ptr<ClipSamples> next;
             {
