@@ -8,6 +8,8 @@
 
 #include "engine/audio/AudioClip.hpp"
 #include "engine/audio/Mixer.hpp"
+#include "engine/audio/MusicPattern.hpp"
+#include "engine/audio/SynthRecipe.hpp"
 
 namespace {
 
@@ -41,5 +43,36 @@ void BM_MixerOneSecondOf16Voices(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MixerOneSecondOf16Voices)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond);
+
+const std::string kContent = VORPELLO_CONTENT_DIR;
+
+// Synthesising one loop of a music theme on the calling thread; the argument is the theme's
+// number (content/music/themeN.json). The label gives the loop's length.
+void BM_SynthesiseTheme(benchmark::State& state) {
+    const std::string file = kContent + "/music/theme" + std::to_string(state.range(0)) + ".json";
+    const engine::MusicPattern pattern = engine::MusicPattern::load(file);
+    for (auto _ : state) {
+        std::vector<float> samples = pattern.synthesise();
+        benchmark::DoNotOptimize(samples.data());
+    }
+    state.SetLabel(std::to_string(int(pattern.loopSeconds())) + " s loop");
+}
+BENCHMARK(BM_SynthesiseTheme)->DenseRange(1, 3)->Unit(benchmark::kMillisecond);
+
+// Synthesising every sound recipe of content/sounds once.
+void BM_SynthesiseAllSounds(benchmark::State& state) {
+    std::vector<engine::SynthRecipe> recipes;
+    for (const char* name : {"bubble_pop", "click_close", "click_open", "coin", "coin10", "finish",
+                             "footstep", "hit", "jump", "powerup", "prize", "record"}) {
+        recipes.push_back(engine::SynthRecipe::load(kContent + "/sounds/" + name + ".json"));
+    }
+    for (auto _ : state) {
+        for (const engine::SynthRecipe& recipe : recipes) {
+            std::vector<float> samples = recipe.synthesise();
+            benchmark::DoNotOptimize(samples.data());
+        }
+    }
+}
+BENCHMARK(BM_SynthesiseAllSounds)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -6,8 +6,17 @@
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "app/PlatformSystems.hpp"
+#include "app/Registration.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/World.hpp"
+#include "engine/data/ContentLibrary.hpp"
+#include "engine/prefs/MemoryPrefs.hpp"
+#include "engine/reflect/Registry.hpp"
 
 extern char** environ;
 
@@ -52,5 +61,39 @@ void BM_StartToFirstFrame(benchmark::State& state) {
     std::filesystem::remove_all(data);
 }
 BENCHMARK(BM_StartToFirstFrame)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+
+// Loading a scene (the argument is its index) into a new world with a new content library, so
+// that nothing is cached from the iteration before: reading, checking and building the scene and
+// its templates and making its clips, as World::loadSceneNow does it at start-up. Only the load
+// is timed. No window: sprites are rasterised when first drawn, which is not part of the load.
+void BM_LoadScene(benchmark::State& state) {
+    const std::string contentDir = VORPELLO_CONTENT_DIR;
+    engine::Log log;
+    log.setEcho(false);
+    engine::Registry registry;
+    app::registerAllComponents(registry);
+    const nlohmann::json settings = app::readSettings(contentDir, log);
+    for (auto _ : state) {
+        engine::MemoryPrefs prefs;
+        engine::ContentLibrary content(contentDir, registry, log);
+        engine::World world(registry, prefs, log, 7);
+        app::addPlatformSystems(world, content,
+                                app::PlatformSetup::fromSettings(contentDir, settings));
+        const auto start = std::chrono::steady_clock::now();
+        const bool loaded = world.loadSceneNow(int(state.range(0)));
+        const auto end = std::chrono::steady_clock::now();
+        if (!loaded) {
+            state.SkipWithError("the scene did not load");
+            break;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    }
+}
+BENCHMARK(BM_LoadScene)
+    ->ArgName("scene")
+    ->Arg(1)
+    ->Arg(6)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "engine/audio/AudioError.hpp"
+#include "engine/audio/ClipSamples.hpp"
 
 namespace engine {
 
@@ -22,16 +23,57 @@ AudioError wavError(const std::string& path, const std::string& reason) {
     return AudioError(path + ": " + reason);
 }
 
+const std::vector<float>& noSamples() {
+    static const std::vector<float> none;
+    return none;
+}
+
 }  // namespace
 
 AudioClip::AudioClip(std::string name, int channels, std::vector<float> samples)
-    : name_(std::move(name)), channels_(channels), samples_(std::move(samples)) {
+    : name_(std::move(name)), channels_(channels) {
     if (channels != 1 && channels != 2) {
         throw std::invalid_argument("AudioClip " + name_ + ": channels must be 1 or 2");
     }
-    if (samples_.size() % std::size_t(channels) != 0) {
+    if (samples.size() % std::size_t(channels) != 0) {
         throw std::invalid_argument("AudioClip " + name_ + ": samples do not fill whole frames");
     }
+    frames_ = std::int64_t(samples.size()) / channels;
+    samples_ = std::make_shared<ClipSamples>(std::move(samples));
+}
+
+AudioClip AudioClip::synthesised(std::string name, std::int64_t frames, Synthesis synthesis) {
+    if (frames < 0 || !synthesis) {
+        throw std::invalid_argument("AudioClip " + name +
+                                    ": a synthesis needs a length and a maker");
+    }
+    AudioClip clip;
+    clip.name_ = std::move(name);
+    clip.frames_ = frames;
+    clip.samples_ =
+        std::make_shared<ClipSamples>(clip.name_, std::size_t(frames), std::move(synthesis));
+    clip.samples_->queue(false);
+    return clip;
+}
+
+bool AudioClip::ready() const {
+    return readySamples() != nullptr;
+}
+
+bool AudioClip::failed() const {
+    return samples_ && samples_->failed();
+}
+
+const std::vector<float>* AudioClip::readySamples() const {
+    return samples_ ? samples_->ifReady() : &noSamples();
+}
+
+const std::vector<float>& AudioClip::samples() const {
+    return samples_ ? samples_->wait() : noSamples();
+}
+
+void AudioClip::hurry() const {
+    if (samples_) samples_->queue(true);
 }
 
 AudioClip AudioClip::loadWav(const std::string& path) {

@@ -58,7 +58,7 @@ void AudioDevice::advanceSilent(float realSeconds) {
     scratch_.resize(2 * kSilentChunkFrames);
     while (frames > 0) {
         const int chunk = int(std::min<std::int64_t>(frames, kSilentChunkFrames));
-        mixer_.render(scratch_.data(), chunk);
+        mixer_.renderUnheard(scratch_.data(), chunk);
         frames -= chunk;
     }
 }

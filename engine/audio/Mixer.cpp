@@ -25,9 +25,9 @@ std::uint64_t pitchStep(float pitch) {
     return std::uint64_t(std::llround(double(clampLevel(pitch, Mixer::kMaxPitch)) * double(kOne)));
 }
 
-bool frameIsSilent(const AudioClip& clip, std::int64_t frame) {
-    for (int c = 0; c < clip.channels(); ++c) {
-        if (std::abs(clip.sample(frame, c)) > kSilentLevel) return false;
+bool frameIsSilent(const float* samples, int channels, std::int64_t frame) {
+    for (int c = 0; c < channels; ++c) {
+        if (std::abs(samples[std::size_t(frame * channels + c)]) > kSilentLevel) return false;
     }
     return true;
 }
@@ -109,17 +109,18 @@ void mixInside(const float* samples, std::uint64_t& position, std::uint64_t step
 
 // Any frame, including the last one, whose right neighbour is the first frame of a loop or the
 // last frame held.
-void mixEdge(const AudioClip& clip, bool loop, std::uint64_t& position, std::uint64_t step,
-             Ramp& ramp, float* out, int frames) {
-    const std::int64_t count = clip.frames();
+void mixEdge(const float* samples, int channels, std::int64_t count, bool loop,
+             std::uint64_t& position, std::uint64_t step, Ramp& ramp, float* out, int frames) {
     for (int i = 0; i < frames; ++i) {
         const auto frame = std::int64_t(position >> 32);
         const std::int64_t next = frame + 1 < count ? frame + 1 : (loop ? 0 : count - 1);
         const float t = float(std::uint32_t(position)) * kFraction;
         const float amplitude = ramp.fade * ramp.gain;
         for (int c = 0; c < 2; ++c) {
-            const float a = clip.sample(frame, c);
-            out[2 * i + c] += (a + (clip.sample(next, c) - a) * t) * amplitude;
+            const int channel = channels == 2 ? c : 0;
+            const float a = samples[std::size_t(frame * channels + channel)];
+            const float b = samples[std::size_t(next * channels + channel)];
+            out[2 * i + c] += (a + (b - a) * t) * amplitude;
         }
         position += step;
         ramp.fade += ramp.fadeStep;
@@ -229,6 +230,12 @@ void Mixer::retire(Voice& voice) {
     voice.fadeStep = voice.fadeFrames > 0 ? -voice.fade / float(voice.fadeFrames) : 0.0f;
 }
 
+void Mixer::fadeIn(Voice& voice) {
+    voice.fade = 0.0f;
+    voice.fadeFrames = kFadeInFrames;
+    voice.fadeStep = 1.0f / float(kFadeInFrames);
+}
+
 void Mixer::removeVoice(std::size_t index) {
     if (index + 1 != voices_.size()) voices_[index] = std::move(voices_.back());
     voices_.pop_back();
@@ -285,17 +292,46 @@ void Mixer::startVoice(int owner, bool main, std::shared_ptr<const AudioClip> cl
     v.loop = loop;
     v.volumeScale = volumeScale;
     v.gain = v.gainTarget = state.volume * volumeScale;
-    if (!frameIsSilent(*clip, 0)) {
-        v.fade = 0.0f;
-        v.fadeFrames = kFadeInFrames;
-        v.fadeStep = 1.0f / float(kFadeInFrames);
+    if (const std::vector<float>* samples = clip->readySamples()) {
+        if (!frameIsSilent(samples->data(), clip->channels(), 0)) fadeIn(v);
+    } else {
+        v.begun = false;
+        clip->hurry();
     }
     v.clip = std::move(clip);
     voices_.push_back(std::move(v));
 }
 
-bool Mixer::renderVoice(Voice& v, float* stereo, int frames) {
+bool Mixer::skipUnmade(Voice& v, int frames) {
+    if (v.gainFrames > frames) {
+        v.gain += v.gainStep * float(frames);
+        v.gainFrames -= frames;
+    } else if (v.gainFrames > 0) {
+        v.gain = v.gainTarget;
+        v.gainStep = 0.0f;
+        v.gainFrames = 0;
+    }
+    v.position += v.step * std::uint64_t(frames);
+    const std::uint64_t end = std::uint64_t(v.clip->frames()) << 32;
+    if (v.position < end) return true;
+    if (!v.loop) return false;
+    v.position %= end;
+    return true;
+}
+
+bool Mixer::renderVoice(Voice& v, float* stereo, int frames, bool heard) {
     const AudioClip& clip = *v.clip;
+    const std::vector<float>* samples = clip.readySamples();
+    if (!v.begun) {
+        // Stopped or pushed out before any of it sounded, or its synthesis failed: it never will.
+        if (v.role == Role::Tail || clip.failed()) return false;
+        if (samples == nullptr) return heard || skipUnmade(v, frames);
+        v.begun = true;
+        if (v.position == 0 && !frameIsSilent(samples->data(), clip.channels(), 0)) fadeIn(v);
+    }
+    if (samples == nullptr) return false;
+    const float* data = samples->data();
+    const int channels = clip.channels();
     const std::int64_t count = clip.frames();
     const std::uint64_t end = std::uint64_t(count) << 32;
     const std::uint64_t lastFrame = std::uint64_t(count - 1) << 32;
@@ -315,11 +351,11 @@ bool Mixer::renderVoice(Voice& v, float* stereo, int frames) {
         Ramp ramp{v.fade, v.fadeStep, v.gain, v.gainStep};
         float* out = stereo + 2 * done;
         if (!inside) {
-            mixEdge(clip, v.loop, v.position, v.step, ramp, out, n);
-        } else if (clip.channels() == 1) {
-            mixInside<1>(clip.samples().data(), v.position, v.step, ramp, out, n);
+            mixEdge(data, channels, count, v.loop, v.position, v.step, ramp, out, n);
+        } else if (channels == 1) {
+            mixInside<1>(data, v.position, v.step, ramp, out, n);
         } else {
-            mixInside<2>(clip.samples().data(), v.position, v.step, ramp, out, n);
+            mixInside<2>(data, v.position, v.step, ramp, out, n);
         }
         done += n;
 
@@ -342,7 +378,7 @@ bool Mixer::renderVoice(Voice& v, float* stereo, int frames) {
         if (!v.holding && v.position >= end) {
             if (v.loop) {
                 v.position %= end;
-            } else if (frameIsSilent(clip, count - 1)) {
+            } else if (frameIsSilent(data, channels, count - 1)) {
                 return false;
             } else {
                 // Fade from the last frame instead of dropping to silence in one step.
@@ -357,10 +393,18 @@ bool Mixer::renderVoice(Voice& v, float* stereo, int frames) {
 }
 
 void Mixer::render(float* stereo, int frames) {
+    renderAll(stereo, frames, true);
+}
+
+void Mixer::renderUnheard(float* stereo, int frames) {
+    renderAll(stereo, frames, false);
+}
+
+void Mixer::renderAll(float* stereo, int frames, bool heard) {
     std::memset(stereo, 0, sizeof(float) * 2 * std::size_t(std::max(0, frames)));
     const std::lock_guard lock(mutex_);
     for (std::size_t i = 0; i < voices_.size();) {
-        if (renderVoice(voices_[i], stereo, frames)) {
+        if (renderVoice(voices_[i], stereo, frames, heard)) {
             ++i;
         } else {
             removeVoice(i);

@@ -25,6 +25,10 @@ struct PlayRecord {
 // Mixes the game's voices into the stereo output. Each owner (an audio source) has one main voice
 // and any number of overlapping one-shots, and a volume and pitch that apply to all of them live.
 // The game thread calls everything but render; the audio thread calls render.
+//
+// A voice whose clip is still being synthesised waits at its start, sounding nothing, and begins
+// from its first frame as soon as the samples are there; render never waits for them. It counts
+// as playing meanwhile, and stopping it before it began means it is never heard.
 class Mixer {
 public:
     static constexpr int kDefaultVoiceLimit = 32;
@@ -61,6 +65,10 @@ public:
     // Writes `frames` interleaved stereo frames: all voices mixed, times the master volume,
     // softly limited into -1..1.
     void render(float* stereo, int frames);
+    // The same for a device that plays into nowhere: nobody hears it, so a voice whose clip is
+    // still being synthesised moves on as though it sounded, and when voices end depends only on
+    // the clips' lengths, never on how soon their samples are made.
+    void renderUnheard(float* stereo, int frames);
 
     // Every play, one-shot and stop in call order (game thread only); the oldest half is dropped
     // when it grows past kMaxRecords.
@@ -78,6 +86,7 @@ private:
         std::uint64_t position = 0;  // frames, 32.32 fixed point
         std::uint64_t step = 0;
         bool loop = false;
+        bool begun = true;     // false while it waits for its clip's samples
         bool holding = false;  // ran off a non-silent end: holds its last frame while fading
         float volumeScale = 1.0f;
         float fade = 1.0f;
@@ -101,8 +110,12 @@ private:
     void applyOwnerSettings(int owner);
     void makeRoomForVoice();
     static void retire(Voice& voice);
+    // A clip that does not start at silence starts with a short ramp.
+    static void fadeIn(Voice& voice);
     void removeVoice(std::size_t index);
-    static bool renderVoice(Voice& voice, float* stereo, int frames);
+    void renderAll(float* stereo, int frames, bool heard);
+    static bool renderVoice(Voice& voice, float* stereo, int frames, bool heard);
+    static bool skipUnmade(Voice& voice, int frames);
 
     mutable std::mutex mutex_;
     std::vector<Voice> voices_;

@@ -157,8 +157,9 @@ std::int64_t MusicPattern::frameOfStep(int step) const {
     return std::llround(step * stepSeconds * AudioClip::kSampleRate);
 }
 
-AudioClip MusicPattern::render(std::string name) const {
-    std::vector<float> mono(std::size_t(frameOfStep(stepCount_)), 0.0f);
+std::vector<MusicPattern::PlacedTone> MusicPattern::tones() const {
+    std::vector<PlacedTone> placed;
+    placed.reserve(notes_.size());
     for (std::size_t n = 0; n < notes_.size(); ++n) {
         const Note& note = notes_[n];
         const Instrument& instrument = instruments_[note.instrument];
@@ -171,9 +172,24 @@ AudioClip MusicPattern::render(std::string name) const {
         tone.toHz = float(note.hz * std::pow(2.0, instrument.bendSemitones / 12.0));
         tone.volume *= volume_;
         tone.seed = std::uint32_t(n + 1) * 2654435761u;
-        tone.addTo(mono, start, true);
+        placed.push_back({start, tone});
     }
-    return AudioClip(std::move(name), 1, std::move(mono));
+    return placed;
+}
+
+std::vector<float> MusicPattern::synthesise(std::stop_token stop) const {
+    std::vector<float> mono(std::size_t(loopFrames()), 0.0f);
+    for (const PlacedTone& placed : tones()) {
+        if (stop.stop_requested()) break;
+        placed.tone.addTo(mono, placed.frame, true);
+    }
+    return mono;
+}
+
+AudioClip MusicPattern::render(std::string name) const {
+    return AudioClip::synthesised(
+        std::move(name), loopFrames(),
+        [pattern = *this](std::stop_token stop) { return pattern.synthesise(std::move(stop)); });
 }
 
 }  // namespace engine

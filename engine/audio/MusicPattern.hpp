@@ -1,6 +1,7 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,11 @@ public:
         int length = 1;
         float hz = 440.0f;
     };
+    // A note as the tone it sounds, from its first frame in the loop.
+    struct PlacedTone {
+        std::int64_t frame = 0;
+        Tone tone;
+    };
 
     // Both throw AudioError naming the file and the field.
     static MusicPattern load(const std::string& path);
@@ -46,9 +52,15 @@ public:
     const std::vector<Instrument>& instruments() const { return instruments_; }
     const std::vector<Note>& notes() const { return notes_; }
 
+    std::int64_t loopFrames() const { return frameOfStep(stepCount_); }
+    std::vector<PlacedTone> tones() const;
     // One loop of the tune. Notes that ring past the end are wrapped around to the start, so the
-    // clip loops without a seam.
+    // clip loops without a seam. The clip's length is there at once; its samples are synthesised
+    // on the synth worker (AudioClip::samples waits for them).
     AudioClip render(std::string name) const;
+    // The loop's mono samples, made on the calling thread; given up, half made, once `stop` is
+    // requested.
+    std::vector<float> synthesise(std::stop_token stop = {}) const;
 
     // The frequency of a note name such as "A4" (440 Hz) or "C#5"; 0 when it is not one.
     static float noteHz(const std::string& name);

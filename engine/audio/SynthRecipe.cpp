@@ -95,13 +95,23 @@ float SynthRecipe::duration() const {
     return end;
 }
 
-AudioClip SynthRecipe::render(std::string name) const {
-    const auto frames = std::size_t(std::llround(double(duration()) * AudioClip::kSampleRate));
-    std::vector<float> mono(frames, 0.0f);
+std::int64_t SynthRecipe::frameCount() const {
+    return std::llround(double(duration()) * AudioClip::kSampleRate);
+}
+
+std::vector<float> SynthRecipe::synthesise(std::stop_token stop) const {
+    std::vector<float> mono(std::size_t(frameCount()), 0.0f);
     for (const Note& note : notes_) {
+        if (stop.stop_requested()) break;
         note.tone.addTo(mono, std::llround(double(note.start) * AudioClip::kSampleRate), false);
     }
-    return AudioClip(std::move(name), 1, std::move(mono));
+    return mono;
+}
+
+AudioClip SynthRecipe::render(std::string name) const {
+    return AudioClip::synthesised(
+        std::move(name), frameCount(),
+        [recipe = *this](std::stop_token stop) { return recipe.synthesise(std::move(stop)); });
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -34,8 +35,13 @@ public:
 
     const std::vector<Note>& notes() const { return notes_; }
     float duration() const;  // seconds
-    // The same recipe always renders the same samples.
+    // The same recipe always renders the same samples. The clip's length is there at once; its
+    // samples are synthesised on the synth worker (AudioClip::samples waits for them).
     AudioClip render(std::string name) const;
+    std::int64_t frameCount() const;
+    // The mono samples, made on the calling thread; given up, half made, once `stop` is
+    // requested.
+    std::vector<float> synthesise(std::stop_token stop = {}) const;
 
 private:
     std::vector<Note> notes_;
