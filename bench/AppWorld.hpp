@@ -21,8 +21,8 @@ namespace bench {
 // The game as the headless app runs it: every component class, the real content folder, every
 // platform system (silent audio, input, UI, physics, the test ad service), seeded random and
 // 1/60 s frames. Only the store is in memory, so that no frame waits on the disk. Nothing is drawn
-// until startDrawing(); from then on every frame is drawn into the 1280x720 offscreen window with
-// SDL's software renderer and presented, as `vorpello --headless` does.
+// until startDrawing(); from then on every frame is drawn into the 1280x720 offscreen window and
+// presented, as `vorpello --headless` does.
 class AppWorld {
 public:
     static constexpr float kFrame = 1.0f / 60.0f;
