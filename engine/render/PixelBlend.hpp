@@ -12,6 +12,12 @@
 // x86-64 the loops over rows blend four pixels at a time with SSE2.
 namespace engine::pixel {
 
+// c * f / 255, rounded, for one 8-bit channel.
+inline std::uint32_t mul255(std::uint32_t c, std::uint32_t f) {
+    const std::uint32_t t = c * f + 128u;
+    return (t + (t >> 8)) >> 8;
+}
+
 // x * f / 255, rounded, for both 8-bit channels held in bits 0-7 and 16-23 of `pair`.
 inline std::uint32_t scalePair(std::uint32_t pair, std::uint32_t f) {
     std::uint32_t t = pair * f + 0x00800080u;
@@ -31,11 +37,7 @@ inline std::uint32_t over(std::uint32_t dst, std::uint32_t src) {
 // Straight-alpha channels (0..255) as a premultiplied word.
 inline std::uint32_t premultiplied(std::uint32_t r, std::uint32_t g, std::uint32_t b,
                                    std::uint32_t a) {
-    const auto mul = [a](std::uint32_t c) {
-        const std::uint32_t t = c * a + 128u;
-        return (t + (t >> 8)) >> 8;
-    };
-    return (a << 24) | (mul(r) << 16) | (mul(g) << 8) | mul(b);
+    return (a << 24) | (mul255(r, a) << 16) | (mul255(g, a) << 8) | mul255(b, a);
 }
 
 // A whole frame: far larger than the caches, so written past them.
@@ -95,6 +97,16 @@ inline void blendSpan(std::uint32_t* dst, int count, std::uint32_t src) {
     for (; i < count; ++i) dst[i] = src + scale(dst[i], keep);
 }
 
+// A run of one colour: written when opaque, blended otherwise.
+inline void paintSpan(std::uint32_t* dst, int count, std::uint32_t src) {
+    if (count <= 0) return;
+    if ((src >> 24) == 255) {
+        fillSpan(dst, count, src);
+    } else {
+        blendSpan(dst, count, src);
+    }
+}
+
 inline void blendRow(std::uint32_t* dst, const std::uint32_t* src, int count) {
     int i = 0;
 #if defined(__SSE2__)
@@ -132,12 +144,8 @@ struct Tint {
     bool identity() const { return a == 255 && r == 255 && g == 255 && b == 255; }
     bool grey() const { return r == a && g == a && b == a; }
     std::uint32_t apply(std::uint32_t p) const {
-        const auto mul = [](std::uint32_t c, std::uint32_t f) {
-            const std::uint32_t t = c * f + 128u;
-            return (t + (t >> 8)) >> 8;
-        };
-        return (mul(p >> 24, a) << 24) | (mul((p >> 16) & 0xffu, r) << 16) |
-               (mul((p >> 8) & 0xffu, g) << 8) | mul(p & 0xffu, b);
+        return (mul255(p >> 24, a) << 24) | (mul255((p >> 16) & 0xffu, r) << 16) |
+               (mul255((p >> 8) & 0xffu, g) << 8) | mul255(p & 0xffu, b);
     }
 };
 

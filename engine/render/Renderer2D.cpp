@@ -71,11 +71,8 @@ PixelSpan spanOf(float x0, float y0, float x1, float y1, const SDL_Rect& clip) {
 
 pixel::Tint tintOf(Color c) {
     const std::uint32_t a = c.a8();
-    const auto times = [a](std::uint8_t channel) {
-        const std::uint32_t t = std::uint32_t(channel) * a + 128u;
-        return (t + (t >> 8)) >> 8;
-    };
-    return pixel::Tint{a, times(c.r8()), times(c.g8()), times(c.b8())};
+    return pixel::Tint{a, pixel::mul255(c.r8(), a), pixel::mul255(c.g8(), a),
+                       pixel::mul255(c.b8(), a)};
 }
 
 // Bilinear sample of a premultiplied texture at texel coordinates (u, v) in 24.8 fixed point,
@@ -160,13 +157,7 @@ void Renderer2D::fillRect(const SDL_FRect& rect, Color color) {
                          std::round(rect.y + rect.h), clip_);
     if (s.empty()) return;
     const std::uint32_t c = premultipliedColour(color);
-    for (int y = s.top; y < s.bottom; ++y) {
-        if ((c >> 24) == 255) {
-            pixel::fillSpan(row(y) + s.left, s.right - s.left, c);
-        } else {
-            pixel::blendSpan(row(y) + s.left, s.right - s.left, c);
-        }
-    }
+    for (int y = s.top; y < s.bottom; ++y) pixel::paintSpan(row(y) + s.left, s.right - s.left, c);
 }
 
 void Renderer2D::fillRoundedRect(const SDL_FRect& rect, float radius, Color color) {
@@ -176,7 +167,6 @@ void Renderer2D::fillRoundedRect(const SDL_FRect& rect, float radius, Color colo
         spanOf(rect.x - 0.5f, rect.y - 0.5f, rect.x + rect.w + 0.5f, rect.y + rect.h + 0.5f, clip_);
     if (s.empty()) return;
     const std::uint32_t c = premultipliedColour(color);
-    const bool opaque = (c >> 24) == 255;
     for (int y = s.top; y < s.bottom; ++y) {
         std::uint32_t* line = row(y);
         const float py = float(y) + 0.5f;
@@ -194,12 +184,7 @@ void Renderer2D::fillRoundedRect(const SDL_FRect& rect, float radius, Color colo
             if (k == 255) break;
             if (k != 0) line[right] = pixel::over(line[right], pixel::scale(c, k));
         }
-        if (right < left) continue;
-        if (opaque) {
-            pixel::fillSpan(line + left, right - left + 1, c);
-        } else {
-            pixel::blendSpan(line + left, right - left + 1, c);
-        }
+        pixel::paintSpan(line + left, right - left + 1, c);
     }
 }
 
@@ -224,14 +209,7 @@ void Renderer2D::strokeRoundedRect(const SDL_FRect& rect, float radius, float th
     const auto plot = [c](std::uint32_t& dst, std::uint32_t k) {
         if (k != 0) dst = pixel::over(dst, k == 255 ? c : pixel::scale(c, k));
     };
-    const auto solid = [c](std::uint32_t* from, int count) {
-        if (count <= 0) return;
-        if ((c >> 24) == 255) {
-            pixel::fillSpan(from, count, c);
-        } else {
-            pixel::blendSpan(from, count, c);
-        }
-    };
+    const auto solid = [c](std::uint32_t* from, int count) { pixel::paintSpan(from, count, c); };
     // Rows the hole does not reach are drawn like a fill.
     const float holeTop = holeRect.y - 0.5f;
     const float holeBottom = holeRect.y + holeRect.h + 0.5f;

@@ -45,8 +45,6 @@ public:
     Renderer2D& operator=(const Renderer2D&) = delete;
 
     SDL_Point outputSize() const;
-    // Makes the frame as large as the output (clear() does it too); returns whether it has pixels.
-    bool resizeToOutput();
 
     // Fills the whole frame, whatever the clip; the frame follows the output's size here.
     void clear(Color color);
@@ -82,6 +80,8 @@ private:
     struct TextureDeleter {
         void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
     };
+    // Makes the frame as large as the output; returns whether it has pixels.
+    bool resizeToOutput();
     void drawTextureTransformed(const Texture& texture, const SDL_FRect& dest,
                                 const TextureDraw& how, const pixel::Tint& tint);
     std::uint32_t* row(int y) { return target_->data() + std::size_t(y) * std::size_t(target_->width()); }

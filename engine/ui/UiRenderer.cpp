@@ -269,7 +269,6 @@ void UiRenderer::drawText(const UiDrawItem& item, Renderer2D& renderer, const Vi
     const Text& text = *item.text;
     if (text.text.empty()) return;
     const auto id = TextLabelCache::LabelId(reinterpret_cast<std::uintptr_t>(&text));
-    labels_[id] = text.shared_from_this();
     const SDL_FRect rect = toPixels(item.rect.translated(item.offset), viewport);
     const TextLabelCache::Placed placed =
         labels.get(id, text.text, text.style(viewport.canvasScale()), rect);

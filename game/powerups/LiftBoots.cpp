@@ -1,7 +1,5 @@
 #include "game/powerups/LiftBoots.hpp"
 
-#include <string_view>
-
 #include "engine/core/Object.hpp"
 #include "engine/core/World.hpp"
 #include "engine/physics/Collider2D.hpp"
@@ -11,20 +9,6 @@
 #include "game/worlds/LevelController.hpp"
 
 namespace game {
-namespace {
-
-// "Finishline", or the copy of the template of that name, which is how the level controller
-// places the finish line ("Finishline(Clone)").
-bool isFinishline(std::string_view name) {
-    constexpr std::string_view kLine = "Finishline";
-    constexpr std::string_view kCopy = "(Clone)";
-    if (name.size() == kLine.size() + kCopy.size() && name.ends_with(kCopy)) {
-        name.remove_suffix(kCopy.size());
-    }
-    return name == kLine;
-}
-
-}  // namespace
 
 void LiftBoots::reflect(engine::ClassBuilder<LiftBoots>& c) {
     c.field("shield", &LiftBoots::shield).field("wawa", &LiftBoots::wawa);
@@ -52,7 +36,9 @@ void LiftBoots::OnTriggerEnter2D(engine::Collider2D& other) {
     // A finish line with its own crossing rule counts the dinosaur and the boots' tag as well,
     // and goes at the first crossing: one that has gone has had this crossing counted, and one
     // the boots cross first goes now, so that the level rises once.
-    if (!isFinishline(line.name()) || line.destroyed()) return;
+    // The level controller places the finish line as a copy of its template.
+    const bool finishline = line.name() == "Finishline" || line.name() == "Finishline(Clone)";
+    if (!finishline || line.destroyed()) return;
     LevelController* level = _level.get();
     if (level == nullptr) return;
     level->level += 1;
