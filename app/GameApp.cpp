@@ -34,7 +34,8 @@ engine::Object* findAny(engine::World& world, const std::string& path) {
     for (const auto& root : world.roots()) {
         if (root->name() != rootName) continue;
         if (slash == std::string::npos) return root.get();
-        if (engine::Transform* t = root->transform().find(path.substr(slash + 1))) return &t->object();
+        if (engine::Transform* t = root->transform().find(path.substr(slash + 1)))
+            return &t->object();
     }
     return nullptr;
 }
@@ -85,8 +86,8 @@ bool GameApp::setUp() {
     }
 
     registerAllComponents(registry_);
-    const std::uint64_t seed =
-        options_.seed.value_or(std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
+    const std::uint64_t seed = options_.seed.value_or(
+        std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
     world_ = std::make_unique<engine::World>(registry_, *prefs_, log_, seed);
     content_ = std::make_unique<engine::ContentLibrary>(contentDir_, registry_, log_);
 
@@ -188,10 +189,15 @@ bool GameApp::runCommand(const ScriptCommand& command) {
                     ui_->tapAt(command.point);
                 }
                 return true;
-            case Kind::KeyDown: input_->pressKey(command.argument); return true;
-            case Kind::KeyUp: input_->releaseKey(command.argument); return true;
+            case Kind::KeyDown:
+                input_->pressKey(command.argument);
+                return true;
+            case Kind::KeyUp:
+                input_->releaseKey(command.argument);
+                return true;
             case Kind::Screenshot:
-            case Kind::Dump: return true;  // after the frame is drawn
+            case Kind::Dump:
+                return true;  // after the frame is drawn
         }
     } catch (const std::exception& e) {
         return error(e.what());
@@ -249,7 +255,9 @@ int GameApp::run() {
                script_.commands[nextCommand_].frame <= frame_;
              ++nextCommand_) {
             const ScriptCommand& command = script_.commands[nextCommand_];
-            if (command.kind == ScriptCommand::Kind::Screenshot && !saveScreenshot(command.argument)) return 1;
+            if (command.kind == ScriptCommand::Kind::Screenshot &&
+                !saveScreenshot(command.argument))
+                return 1;
             if (command.kind == ScriptCommand::Kind::Dump && !writeDump(command.argument)) return 1;
         }
         for (const auto& shot : options_.screenshots) {

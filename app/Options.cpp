@@ -57,8 +57,16 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
 
     using Handler = std::function<std::string(const std::string&)>;
     const std::map<std::string, Handler> withValue = {
-        {"--data-dir", [&](const std::string& v) { o.dataDir = v; return std::string(); }},
-        {"--content", [&](const std::string& v) { o.contentDir = v; return std::string(); }},
+        {"--data-dir",
+         [&](const std::string& v) {
+             o.dataDir = v;
+             return std::string();
+         }},
+        {"--content",
+         [&](const std::string& v) {
+             o.contentDir = v;
+             return std::string();
+         }},
         {"--seed",
          [&](const std::string& v) {
              std::uint64_t seed = 0;
@@ -93,8 +101,16 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
              o.scene = scene;
              return std::string();
          }},
-        {"--script", [&](const std::string& v) { o.script = v; return std::string(); }},
-        {"--dump-state", [&](const std::string& v) { o.dumpState = v; return std::string(); }},
+        {"--script",
+         [&](const std::string& v) {
+             o.script = v;
+             return std::string();
+         }},
+        {"--dump-state",
+         [&](const std::string& v) {
+             o.dumpState = v;
+             return std::string();
+         }},
         {"--screenshot",
          [&](const std::string& v) {
              const auto colon = v.find(':');

@@ -1,14 +1,5 @@
 #include "app/Registration.hpp"
 
-#include "game/powerups/PowerupsComponents.hpp"
-#include "game/presentation/PresentationComponents.hpp"
-#include "game/rewards/PrizeComponents.hpp"
-#include "game/rewards/RewardsComponents.hpp"
-#include "game/run/PlayerComponents.hpp"
-#include "game/run/RunComponents.hpp"
-#include "game/sound/SoundComponents.hpp"
-#include "game/worlds/LevelComponents.hpp"
-
 #include "engine/audio/AudioSource.hpp"
 #include "engine/input/InputRegistration.hpp"
 #include "engine/physics/PhysicsComponents.hpp"
@@ -19,6 +10,14 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/services/AdPlacement.hpp"
 #include "engine/ui/UiRegistration.hpp"
+#include "game/powerups/PowerupsComponents.hpp"
+#include "game/presentation/PresentationComponents.hpp"
+#include "game/rewards/PrizeComponents.hpp"
+#include "game/rewards/RewardsComponents.hpp"
+#include "game/run/PlayerComponents.hpp"
+#include "game/run/RunComponents.hpp"
+#include "game/sound/SoundComponents.hpp"
+#include "game/worlds/LevelComponents.hpp"
 
 namespace app {
 

@@ -19,10 +19,14 @@ struct CommandShape {
 
 const std::map<std::string, CommandShape>& commandShapes() {
     static const std::map<std::string, CommandShape> shapes = {
-        {"tap", {Kind::Tap, 1}},          {"tap-at", {Kind::TapAt, 2}},
-        {"hold", {Kind::Hold, 1}},        {"release", {Kind::Release, 1}},
-        {"key-down", {Kind::KeyDown, 1}}, {"key-up", {Kind::KeyUp, 1}},
-        {"screenshot", {Kind::Screenshot, 1}}, {"dump", {Kind::Dump, 1}},
+        {"tap", {Kind::Tap, 1}},
+        {"tap-at", {Kind::TapAt, 2}},
+        {"hold", {Kind::Hold, 1}},
+        {"release", {Kind::Release, 1}},
+        {"key-down", {Kind::KeyDown, 1}},
+        {"key-up", {Kind::KeyUp, 1}},
+        {"screenshot", {Kind::Screenshot, 1}},
+        {"dump", {Kind::Dump, 1}},
     };
     return shapes;
 }
@@ -59,13 +63,14 @@ Script Script::parse(const std::string& text, const std::string& fileName, std::
     while (std::getline(in, line)) {
         ++number;
         const auto hash = line.find('#');
-        const std::vector<std::string> parts = words(hash == std::string::npos ? line : line.substr(0, hash));
+        const std::vector<std::string> parts =
+            words(hash == std::string::npos ? line : line.substr(0, hash));
         if (parts.empty()) continue;
         ScriptCommand command;
         command.line = number;
         const std::string& frameWord = parts[0];
-        auto [ptr, ec] = std::from_chars(frameWord.data(), frameWord.data() + frameWord.size(),
-                                         command.frame);
+        auto [ptr, ec] =
+            std::from_chars(frameWord.data(), frameWord.data() + frameWord.size(), command.frame);
         if (ec != std::errc() || ptr != frameWord.data() + frameWord.size() || command.frame < 0) {
             return fail("expected a frame number, not '" + frameWord + "'");
         }
@@ -86,8 +91,9 @@ Script Script::parse(const std::string& text, const std::string& fileName, std::
         }
         script.commands.push_back(std::move(command));
     }
-    std::stable_sort(script.commands.begin(), script.commands.end(),
-                     [](const ScriptCommand& a, const ScriptCommand& b) { return a.frame < b.frame; });
+    std::stable_sort(
+        script.commands.begin(), script.commands.end(),
+        [](const ScriptCommand& a, const ScriptCommand& b) { return a.frame < b.frame; });
     return script;
 }
 

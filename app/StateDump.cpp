@@ -10,9 +10,12 @@ namespace app {
 namespace {
 nlohmann::json storeValue(const engine::PrefValue& value) {
     switch (value.kind) {
-        case engine::PrefValue::Kind::Int: return {{"type", "int"}, {"value", value.i}};
-        case engine::PrefValue::Kind::Float: return {{"type", "float"}, {"value", value.f}};
-        case engine::PrefValue::Kind::String: return {{"type", "text"}, {"value", value.s}};
+        case engine::PrefValue::Kind::Int:
+            return {{"type", "int"}, {"value", value.i}};
+        case engine::PrefValue::Kind::Float:
+            return {{"type", "float"}, {"value", value.f}};
+        case engine::PrefValue::Kind::String:
+            return {{"type", "text"}, {"value", value.s}};
     }
     return nullptr;
 }

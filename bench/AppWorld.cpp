@@ -30,7 +30,9 @@ AppWorld::~AppWorld() {
     SDL_Quit();
 }
 
-bool AppWorld::loadScene(int buildIndex) { return world_->loadSceneNow(buildIndex); }
+bool AppWorld::loadScene(int buildIndex) {
+    return world_->loadSceneNow(buildIndex);
+}
 
 void AppWorld::startDrawing() {
     if (window_) return;

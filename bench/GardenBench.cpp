@@ -18,7 +18,9 @@ constexpr int kGarden = 1;
 // Two minutes and five seconds into a run: the speed-ups of the first two minutes are behind it.
 constexpr float kIntoTheThirdMinute = 125.0f;
 
-int framesFor(float seconds) { return int(seconds / AppWorld::kFrame + 0.5f); }
+int framesFor(float seconds) {
+    return int(seconds / AppWorld::kFrame + 0.5f);
+}
 
 // A new player's first garden run, played for real from the first frame: the speed-ups every few
 // seconds, the spawns, the coins, the finish lines of levels 1 to 4 with their prizes and the

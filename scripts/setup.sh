@@ -11,7 +11,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev librsvg2-dev libcairo2-dev libsqlite3-dev
   libfontconfig-dev fonts-dejavu-core nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev time
-  xvfb xauth x11-apps x11-utils imagemagick
+  xvfb xauth x11-apps x11-utils imagemagick clang-format
 )
 
 missing=()

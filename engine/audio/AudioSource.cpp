@@ -80,9 +80,13 @@ void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> oneShot, float vo
     system->mixer().playOneShot(owner_, std::move(oneShot), volumeScale);
 }
 
-void AudioSource::playClipOnce() { PlayOneShot(clip, 1.0f); }
+void AudioSource::playClipOnce() {
+    PlayOneShot(clip, 1.0f);
+}
 
-void AudioSource::setVolume(float value) { volume = value; }
+void AudioSource::setVolume(float value) {
+    volume = value;
+}
 
 bool AudioSource::isPlaying() const {
     AudioSystem* system = audio();

@@ -13,16 +13,24 @@ Object& Component::object() const {
     return *owner_;
 }
 
-Transform& Component::transform() const { return object().transform(); }
-World& Component::world() const { return object().world(); }
-const Time& Component::time() const { return world().time(); }
+Transform& Component::transform() const {
+    return object().transform();
+}
+World& Component::world() const {
+    return object().world();
+}
+const Time& Component::time() const {
+    return world().time();
+}
 
 bool Component::isActiveAndEnabled() const {
     return enabled_ && !removing_ && owner_ != nullptr && !owner_->destroyed() &&
            owner_->activeInHierarchy();
 }
 
-bool Component::destroyed() const { return removing_ || owner_ == nullptr || owner_->destroyed(); }
+bool Component::destroyed() const {
+    return removing_ || owner_ == nullptr || owner_->destroyed();
+}
 
 std::string_view Component::className() const {
     return classInfo_ ? std::string_view(classInfo_->name) : std::string_view("Component");
@@ -37,8 +45,12 @@ RoutineId Component::startRoutine(Routine routine) {
     return world().routines().start(*this, std::move(routine));
 }
 
-void Component::stopRoutine(RoutineId id) { world().routines().stop(id); }
+void Component::stopRoutine(RoutineId id) {
+    world().routines().stop(id);
+}
 
-void Component::stopAllRoutines() { world().routines().stopAll(*this); }
+void Component::stopAllRoutines() {
+    world().routines().stopAll(*this);
+}
 
 }  // namespace engine

@@ -26,8 +26,7 @@ public:
     explicit Ref(std::weak_ptr<T> target) : target_(std::move(target)) {}
 
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : target_(other.weak()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : target_(other.weak()) {}
 
     T* get() const noexcept { return target_.lock().get(); }
     explicit operator bool() const noexcept { return !target_.expired(); }

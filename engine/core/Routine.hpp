@@ -67,10 +67,16 @@ struct RoutineWait {
 };
 
 // Waits this many scaled seconds: stands still while the time scale is 0.
-inline RoutineWait wait(float seconds) { return {WaitKind::Scaled, seconds}; }
+inline RoutineWait wait(float seconds) {
+    return {WaitKind::Scaled, seconds};
+}
 // Waits this many real seconds, whatever the time scale.
-inline RoutineWait waitReal(float seconds) { return {WaitKind::Unscaled, seconds}; }
+inline RoutineWait waitReal(float seconds) {
+    return {WaitKind::Unscaled, seconds};
+}
 // Waits until the next frame.
-inline RoutineWait nextFrame() { return {WaitKind::NextFrame, 0.0}; }
+inline RoutineWait nextFrame() {
+    return {WaitKind::NextFrame, 0.0};
+}
 
 }  // namespace engine

@@ -17,13 +17,17 @@ void RoutineWait::await_suspend(Routine::Handle handle) const noexcept {
 RoutineScheduler::RoutineScheduler(const Time& time, FailureHandler onFailure)
     : time_(time), onFailure_(std::move(onFailure)) {}
 
-RoutineScheduler::~RoutineScheduler() { stopEverything(); }
+RoutineScheduler::~RoutineScheduler() {
+    stopEverything();
+}
 
 double RoutineScheduler::clock(WaitKind kind) const {
     return kind == WaitKind::Unscaled ? time_.unscaledTime : time_.time;
 }
 
-std::int64_t RoutineScheduler::frame() const { return time_.frameCount; }
+std::int64_t RoutineScheduler::frame() const {
+    return time_.frameCount;
+}
 
 RoutineId RoutineScheduler::start(Component& owner, Routine routine) {
     Routine::Handle handle = routine.release();
@@ -34,8 +38,8 @@ RoutineId RoutineScheduler::start(Component& owner, Routine routine) {
     // The entry may move while the routine runs (it can start others), so find it again after.
     Entry entry = entries_.back();
     const bool alive = resume(entry);
-    auto it = std::find_if(entries_.begin(), entries_.end(),
-                           [&](const Entry& e) { return e.id == id; });
+    auto it =
+        std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.id == id; });
     if (it != entries_.end()) {
         if (!alive) it->cancelled = true;
         it->cancelled = it->cancelled || entry.cancelled;
@@ -64,9 +68,11 @@ bool RoutineScheduler::due(const Entry& entry) const {
     if (promise.suspendedFrame >= time_.frameCount) return false;
     switch (promise.waitKind) {
         case WaitKind::None:
-        case WaitKind::NextFrame: return true;
+        case WaitKind::NextFrame:
+            return true;
         case WaitKind::Scaled:
-        case WaitKind::Unscaled: return clock(promise.waitKind) >= promise.wakeAt;
+        case WaitKind::Unscaled:
+            return clock(promise.waitKind) >= promise.wakeAt;
     }
     return false;
 }

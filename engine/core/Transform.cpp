@@ -41,9 +41,13 @@ Vec2 Transform::lossyScale() const {
     return parent_->transform_.lossyScale().scaled(localScale_);
 }
 
-void Transform::translate(Vec2 offset) { setPosition(position() + offset.rotated(rotation())); }
+void Transform::translate(Vec2 offset) {
+    setPosition(position() + offset.rotated(rotation()));
+}
 
-Transform* Transform::parent() const { return parent_ ? &parent_->transform_ : nullptr; }
+Transform* Transform::parent() const {
+    return parent_ ? &parent_->transform_ : nullptr;
+}
 
 void Transform::setParent(Transform* parent, bool worldPositionStays) {
     Object* newParent = parent ? &parent->owner_ : nullptr;
@@ -131,7 +135,11 @@ void Transform::setSiblingIndex(std::size_t index) {
     owner_.world().markStructureChanged();
 }
 
-void Transform::setAsLastSibling() { setSiblingIndex(SIZE_MAX); }
-void Transform::setAsFirstSibling() { setSiblingIndex(0); }
+void Transform::setAsLastSibling() {
+    setSiblingIndex(SIZE_MAX);
+}
+void Transform::setAsFirstSibling() {
+    setSiblingIndex(0);
+}
 
 }  // namespace engine

@@ -41,8 +41,8 @@ public:
     Vec2 inverseTransformPoint(Vec2 world) const;
 
     Transform* parent() const;
-    // Re-parents; keeps the world position, rotation and scale unless `worldPositionStays` is false,
-    // in which case the local values are kept. A null parent makes the object a root.
+    // Re-parents; keeps the world position, rotation and scale unless `worldPositionStays` is
+    // false, in which case the local values are kept. A null parent makes the object a root.
     void setParent(Transform* parent, bool worldPositionStays = true);
 
     std::size_t childCount() const { return children_.size(); }

@@ -184,7 +184,9 @@ void World::awaken(Object& root) {
 
 // --- scenes ------------------------------------------------------------------------------
 
-void World::loadScene(int buildIndex) { pendingScene_ = buildIndex; }
+void World::loadScene(int buildIndex) {
+    pendingScene_ = buildIndex;
+}
 
 bool World::loadSceneNow(int buildIndex) {
     pendingScene_ = buildIndex;
@@ -265,7 +267,9 @@ Object* World::findTemplate(std::string_view name) const {
     return nullptr;
 }
 
-void World::clearTemplates() { templates_.clear(); }
+void World::clearTemplates() {
+    templates_.clear();
+}
 
 void World::forEachObject(const std::function<void(Object&)>& visit) const {
     std::vector<Object*> stack;
@@ -484,8 +488,10 @@ void World::processDelayedRemovals() {
     for (auto& removal : delayedRemovals_) {
         Object* o = removal.object.get();
         if (o == nullptr) continue;
-        if (time_.time >= removal.at) due.push_back(o);
-        else waiting.push_back(std::move(removal));
+        if (time_.time >= removal.at)
+            due.push_back(o);
+        else
+            waiting.push_back(std::move(removal));
     }
     delayedRemovals_ = std::move(waiting);
     for (Object* o : due) destroy(*o);
@@ -525,9 +531,10 @@ void World::finishRemovals() {
             routines_.stopAll(*c);
             if (c->awoken_) invoke(*c, [c] { c->OnDestroy(); });
             auto& list = c->object().components_;
-            list.erase(std::remove_if(list.begin(), list.end(),
-                                      [c](const std::shared_ptr<Component>& p) { return p.get() == c; }),
-                       list.end());
+            list.erase(
+                std::remove_if(list.begin(), list.end(),
+                               [c](const std::shared_ptr<Component>& p) { return p.get() == c; }),
+                list.end());
             structureDirty_ = true;
         }
         std::vector<Ref<Object>> objects = std::move(pendingRemoval_);

@@ -66,7 +66,8 @@ public:
     template <class T>
     T* system() const {
         for (const auto& entry : systems_) {
-            if (entry.type == std::type_index(typeid(T))) return static_cast<T*>(entry.system.get());
+            if (entry.type == std::type_index(typeid(T)))
+                return static_cast<T*>(entry.system.get());
         }
         for (const auto& entry : systems_) {
             if (auto* typed = dynamic_cast<T*>(entry.system.get())) return typed;
@@ -147,8 +148,8 @@ public:
 private:
     friend class Transform;
 
-    World(const Registry& registry, Prefs& prefs, std::unique_ptr<Log> ownedLog,
-          std::uint64_t seed, Log* log = nullptr);
+    World(const Registry& registry, Prefs& prefs, std::unique_ptr<Log> ownedLog, std::uint64_t seed,
+          Log* log = nullptr);
 
     std::vector<std::shared_ptr<Object>>& rootListFor(const Object& object) {
         return object.isTemplate() ? templates_ : roots_;

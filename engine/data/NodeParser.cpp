@@ -98,7 +98,7 @@ void NodeParser::objects(nlohmann::json& list, ObjectNode* parent,
 }
 
 std::unique_ptr<ObjectNode> NodeParser::object(nlohmann::json& description, ObjectNode* parent,
-                                             const std::string& where) {
+                                               const std::string& where) {
     if (!description.is_object()) {
         error(parent, "", where, "expected an object {\"name\": ...}, got " + shown(description));
         return nullptr;
@@ -107,7 +107,8 @@ std::unique_ptr<ObjectNode> NodeParser::object(nlohmann::json& description, Obje
     auto node = std::make_unique<ObjectNode>();
     node->parent = parent;
     const auto name = description.find("name");
-    const std::string bad = name == description.end() ? "an object needs a \"name\"" : nameProblem(*name);
+    const std::string bad =
+        name == description.end() ? "an object needs a \"name\"" : nameProblem(*name);
     if (!bad.empty()) {
         error(parent, "", where, bad);
         node->name = "(" + where + ")";
@@ -120,7 +121,8 @@ std::unique_ptr<ObjectNode> NodeParser::object(nlohmann::json& description, Obje
             error(node.get(), "", "", "unknown key \"" + key + "\" (expected " + kObjectKeys + ")");
         }
     }
-    if (const auto list = description.find("components"); list != description.end()) components(*node, *list);
+    if (const auto list = description.find("components"); list != description.end())
+        components(*node, *list);
     if (const auto list = description.find("children"); list != description.end()) {
         objects(*list, node.get(), node->children, "children");
     }
@@ -128,7 +130,7 @@ std::unique_ptr<ObjectNode> NodeParser::object(nlohmann::json& description, Obje
 }
 
 std::unique_ptr<ObjectNode> NodeParser::placement(nlohmann::json& description, ObjectNode* parent,
-                                                const std::string& where) {
+                                                  const std::string& where) {
     const auto& reference = description["template"];
     if (!reference.is_string() || reference.get<std::string>().size() < 2 ||
         reference.get<std::string>()[0] != '@') {
@@ -158,7 +160,8 @@ std::unique_ptr<ObjectNode> NodeParser::placement(nlohmann::json& description, O
                       kPlacementKeys + ")");
         }
     }
-    if (const auto list = description.find("components"); list != description.end()) components(*node, *list);
+    if (const auto list = description.find("components"); list != description.end())
+        components(*node, *list);
     if (const auto list = description.find("children"); list != description.end()) {
         objects(*list, node.get(), node->children, "children");
     }
@@ -210,7 +213,8 @@ void NodeParser::components(ObjectNode& node, nlohmann::json& list) {
     for (std::size_t i = 0; i < list.size(); ++i) {
         auto& description = list[i];
         const std::string where = "components[" + std::to_string(i) + "]";
-        if (!description.is_object() || !description.contains("type") || !description["type"].is_string()) {
+        if (!description.is_object() || !description.contains("type") ||
+            !description["type"].is_string()) {
             error(&node, "", where, "expected {\"type\": \"Class\", \"fields\": {...}}");
             continue;
         }

@@ -14,9 +14,9 @@ namespace engine {
 
 struct FieldInfo;
 
-// Reads object descriptions of one content file into ObjectNodes and reports, under that file, every
-// problem that shows without looking at other objects: unknown keys, classes and fields, values
-// of the wrong kind, bad layers. Template placements become copies of the checked template.
+// Reads object descriptions of one content file into ObjectNodes and reports, under that file,
+// every problem that shows without looking at other objects: unknown keys, classes and fields,
+// values of the wrong kind, bad layers. Template placements become copies of the checked template.
 // Field values are moved out of the JSON it is given.
 class NodeParser {
 public:
@@ -28,7 +28,7 @@ public:
     void objects(nlohmann::json& list, ObjectNode* parent,
                  std::vector<std::unique_ptr<ObjectNode>>& into, const std::string& where);
     std::unique_ptr<ObjectNode> object(nlohmann::json& description, ObjectNode* parent,
-                                     const std::string& where);
+                                       const std::string& where);
     // Applies {"Path/To#Class[1]": {"field": value}, "Path/To": {"active": false}} to objects
     // found from `roots`; `owner` names what the paths are looked up in for messages.
     void overrides(nlohmann::json& overrides, const std::vector<ObjectNode*>& roots,
@@ -42,10 +42,11 @@ private:
 
     Property property(ObjectNode& node, const std::string& key, const nlohmann::json& value);
     std::unique_ptr<ObjectNode> placement(nlohmann::json& description, ObjectNode* parent,
-                                        const std::string& where);
+                                          const std::string& where);
     void components(ObjectNode& node, nlohmann::json& list);
     void fields(ObjectNode& node, std::size_t component, nlohmann::json& values);
-    void error(const ObjectNode* node, std::string component, std::string field, std::string message);
+    void error(const ObjectNode* node, std::string component, std::string field,
+               std::string message);
 
     const ContentSources& sources_;
     ValidationReport& report_;

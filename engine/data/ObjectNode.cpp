@@ -46,7 +46,8 @@ std::string ObjectNode::path() const {
     return out;
 }
 
-const ObjectNode* ObjectNode::find(std::string_view rest, bool& ambiguous, std::string& missing) const {
+const ObjectNode* ObjectNode::find(std::string_view rest, bool& ambiguous,
+                                   std::string& missing) const {
     const ObjectNode* current = this;
     while (!rest.empty()) {
         const auto slash = rest.find('/');
@@ -71,7 +72,7 @@ const ObjectNode* ObjectNode::find(std::string_view rest, bool& ambiguous, std::
 }
 
 ObjectNode* ObjectNode::find(const std::vector<ObjectNode*>& roots, std::string_view path,
-                         bool& ambiguous, std::string& missing) {
+                             bool& ambiguous, std::string& missing) {
     const auto slash = path.find('/');
     const std::string_view first = path.substr(0, slash);
     ObjectNode* root = nullptr;

@@ -84,7 +84,7 @@ struct ObjectNode {
     }
     // The same from a list of roots, the first step naming a root.
     static ObjectNode* find(const std::vector<ObjectNode*>& roots, std::string_view path,
-                          bool& ambiguous, std::string& missing);
+                            bool& ambiguous, std::string& missing);
     // "Text", or "AudioSource[1]" for the second AudioSource of the node.
     std::string componentLabel(std::size_t index) const;
     // A deep copy under `parent`; targets inside the copied tree point at the copies.

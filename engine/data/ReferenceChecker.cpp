@@ -73,7 +73,8 @@ void ReferenceChecker::checkComponent(ObjectNode& node, std::size_t index) {
     }
 }
 
-void ReferenceChecker::checkValue(ObjectNode& node, std::size_t component, ObjectNode::Value& value) {
+void ReferenceChecker::checkValue(ObjectNode& node, std::size_t component,
+                                  ObjectNode::Value& value) {
     if (value.resolved) return;
     value.resolved = true;
     const FieldInfo& field = *value.field;
@@ -110,8 +111,8 @@ void ReferenceChecker::checkValue(ObjectNode& node, std::size_t component, Objec
 }
 
 std::optional<ObjectNode::Target> ReferenceChecker::resolve(const FieldInfo& field,
-                                                          const std::string& text, std::string& key,
-                                                          std::string& why) {
+                                                            const std::string& text,
+                                                            std::string& key, std::string& why) {
     key = text;
     switch (field.kind) {
         case FieldKind::Object:
@@ -156,7 +157,7 @@ std::optional<ObjectNode::Target> ReferenceChecker::resolve(const FieldInfo& fie
 }
 
 std::optional<ObjectNode::Target> ReferenceChecker::objectTarget(const std::string& text,
-                                                               std::string& why) {
+                                                                 std::string& why) {
     std::string bad;
     const auto reference = ReferenceText::parse(text, &bad);
     if (!reference || reference->hasComponent()) {
@@ -171,8 +172,8 @@ std::optional<ObjectNode::Target> ReferenceChecker::objectTarget(const std::stri
 }
 
 std::optional<ObjectNode::Target> ReferenceChecker::componentTarget(const std::string& text,
-                                                                  const FieldInfo* field,
-                                                                  std::string& why) {
+                                                                    const FieldInfo* field,
+                                                                    std::string& why) {
     std::string bad;
     const auto reference = ReferenceText::parse(text, &bad);
     if (!reference) {
@@ -226,9 +227,9 @@ std::optional<ObjectNode::Target> ReferenceChecker::componentTarget(const std::s
 }
 
 std::optional<ObjectNode::Target> ReferenceChecker::bindingTarget(const FieldInfo& field,
-                                                                const std::string& text,
-                                                                std::string& key,
-                                                                std::string& why) {
+                                                                  const std::string& text,
+                                                                  std::string& key,
+                                                                  std::string& why) {
     const auto parts = Binding::parse(text, &why);
     if (!parts) return std::nullopt;
     key = parts->reference;

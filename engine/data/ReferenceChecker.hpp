@@ -36,12 +36,12 @@ private:
     void checkComponent(ObjectNode& node, std::size_t index);
     void checkValue(ObjectNode& node, std::size_t component, ObjectNode::Value& value);
     std::optional<ObjectNode::Target> resolve(const FieldInfo& field, const std::string& text,
-                                            std::string& key, std::string& why);
+                                              std::string& key, std::string& why);
     std::optional<ObjectNode::Target> objectTarget(const std::string& text, std::string& why);
-    std::optional<ObjectNode::Target> componentTarget(const std::string& text, const FieldInfo* field,
-                                                    std::string& why);
+    std::optional<ObjectNode::Target> componentTarget(const std::string& text,
+                                                      const FieldInfo* field, std::string& why);
     std::optional<ObjectNode::Target> bindingTarget(const FieldInfo& field, const std::string& text,
-                                                  std::string& key, std::string& why);
+                                                    std::string& key, std::string& why);
     const ObjectNode* findPath(const std::string& path, std::string& why);
 
     const ContentSources& sources_;

@@ -25,7 +25,8 @@ public:
                   ValidationReport& report, std::set<std::string>& usedTemplates);
 
     // The scene's objects; false when the file itself could not be read as a scene.
-    bool compose(const std::filesystem::path& file, std::vector<std::unique_ptr<ObjectNode>>& roots);
+    bool compose(const std::filesystem::path& file,
+                 std::vector<std::unique_ptr<ObjectNode>>& roots);
 
 private:
     bool composeFile(const std::filesystem::path& file, const std::string& displayName,

@@ -5,8 +5,8 @@
 #include "engine/data/ContentPath.hpp"
 #include "engine/data/ContentSources.hpp"
 #include "engine/data/JsonFile.hpp"
-#include "engine/data/ReferenceChecker.hpp"
 #include "engine/data/NodeParser.hpp"
+#include "engine/data/ReferenceChecker.hpp"
 
 namespace engine {
 
@@ -74,9 +74,9 @@ TemplateCatalog::Entry* TemplateCatalog::expand(const std::string& name, std::st
         NodeParser parser(sources, description->report, entry.file, description->uses);
         description->root = parser.object(*entry.json, nullptr, "template");
         if (description->root && description->root->name != name) {
-            description->report.error({entry.file, description->root->name, "", "name",
-                                "the root of template @" + name + " must be named \"" + name + "\"",
-                                0, 0});
+            description->report.error(
+                {entry.file, description->root->name, "", "name",
+                 "the root of template @" + name + " must be named \"" + name + "\"", 0, 0});
             description->root.reset();
         }
     }

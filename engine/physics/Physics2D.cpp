@@ -71,7 +71,9 @@ bool Physics2D::getIgnoreLayerCollision(int a, int b) const {
     return (ignored_[a] >> b) & 1u;
 }
 
-void Physics2D::sceneUnloading(World&) { resetLayerCollisions(); }
+void Physics2D::sceneUnloading(World&) {
+    resetLayerCollisions();
+}
 
 void Physics2D::resetLayerCollisions() {
     ignored_.fill(0);

@@ -8,18 +8,30 @@ namespace engine {
 
 std::string_view fieldKindName(FieldKind kind) {
     switch (kind) {
-        case FieldKind::Int: return "int";
-        case FieldKind::Float: return "float";
-        case FieldKind::Bool: return "bool";
-        case FieldKind::Text: return "text";
-        case FieldKind::Vector: return "vector";
-        case FieldKind::Colour: return "colour";
-        case FieldKind::Object: return "object";
-        case FieldKind::Component: return "component";
-        case FieldKind::Template: return "template";
-        case FieldKind::AudioClip: return "audio clip";
-        case FieldKind::Sprite: return "sprite";
-        case FieldKind::Binding: return "binding";
+        case FieldKind::Int:
+            return "int";
+        case FieldKind::Float:
+            return "float";
+        case FieldKind::Bool:
+            return "bool";
+        case FieldKind::Text:
+            return "text";
+        case FieldKind::Vector:
+            return "vector";
+        case FieldKind::Colour:
+            return "colour";
+        case FieldKind::Object:
+            return "object";
+        case FieldKind::Component:
+            return "component";
+        case FieldKind::Template:
+            return "template";
+        case FieldKind::AudioClip:
+            return "audio clip";
+        case FieldKind::Sprite:
+            return "sprite";
+        case FieldKind::Binding:
+            return "binding";
     }
     return "?";
 }
@@ -49,9 +61,12 @@ std::string checkValueShape(FieldKind kind, const nlohmann::json& v) {
                 return whole < INT32_MIN || whole > INT32_MAX ? "an int out of 32-bit range" : "";
             }
             return "an int";
-        case FieldKind::Float: return v.is_number() ? "" : "a number";
-        case FieldKind::Bool: return v.is_boolean() ? "" : "true or false";
-        case FieldKind::Text: return v.is_string() ? "" : "a text";
+        case FieldKind::Float:
+            return v.is_number() ? "" : "a number";
+        case FieldKind::Bool:
+            return v.is_boolean() ? "" : "true or false";
+        case FieldKind::Text:
+            return v.is_string() ? "" : "a text";
         case FieldKind::Vector:
             return v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number()
                        ? ""
@@ -68,8 +83,10 @@ std::string checkValueShape(FieldKind kind, const nlohmann::json& v) {
             return v.is_string() && (v.get<std::string>().empty() || v.get<std::string>()[0] == '@')
                        ? ""
                        : "a template \"@Name\"";
-        case FieldKind::AudioClip: return v.is_null() || v.is_string() ? "" : "an audio clip name";
-        case FieldKind::Sprite: return v.is_null() || v.is_string() ? "" : "a sprite name";
+        case FieldKind::AudioClip:
+            return v.is_null() || v.is_string() ? "" : "an audio clip name";
+        case FieldKind::Sprite:
+            return v.is_null() || v.is_string() ? "" : "a sprite name";
         case FieldKind::Binding:
             return v.is_string() && Binding::parse(v.get<std::string>())
                        ? ""

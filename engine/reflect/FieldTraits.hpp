@@ -21,12 +21,24 @@ class Object;
 class Sprite;
 
 enum class FieldKind {
-    Int, Float, Bool, Text, Vector, Colour, Object, Component, Template, AudioClip, Sprite, Binding
+    Int,
+    Float,
+    Bool,
+    Text,
+    Vector,
+    Colour,
+    Object,
+    Component,
+    Template,
+    AudioClip,
+    Sprite,
+    Binding
 };
 
 std::string_view fieldKindName(FieldKind kind);
 bool isReferenceKind(FieldKind kind);
-// Whether a JSON value has the shape of a single value of this kind ("" when it does, else why not).
+// Whether a JSON value has the shape of a single value of this kind ("" when it does, else why
+// not).
 std::string checkValueShape(FieldKind kind, const nlohmann::json& value);
 
 // Answers the references and assets named in scene data while a scene is built.
@@ -45,7 +57,8 @@ public:
 // themselves.
 class ObjectRemap {
 public:
-    explicit ObjectRemap(std::function<Object*(Object*)> mapObject) : mapObject_(std::move(mapObject)) {}
+    explicit ObjectRemap(std::function<Object*(Object*)> mapObject)
+        : mapObject_(std::move(mapObject)) {}
     Object* object(Object* original) const { return original ? mapObject_(original) : nullptr; }
     Component* component(Component* original) const;
 
@@ -148,7 +161,8 @@ struct FieldTraits<Ref<C>, std::enable_if_t<std::is_base_of_v<Component, C>>> {
 };
 
 template <>
-struct FieldTraits<std::shared_ptr<const AudioClip>> : ScalarTraits<std::shared_ptr<const AudioClip>> {
+struct FieldTraits<std::shared_ptr<const AudioClip>>
+    : ScalarTraits<std::shared_ptr<const AudioClip>> {
     static constexpr FieldKind kind = FieldKind::AudioClip;
     static std::shared_ptr<const AudioClip> fromJson(const nlohmann::json& v, ValueResolver& r);
     static nlohmann::json toJson(const std::shared_ptr<const AudioClip>& v);
@@ -176,9 +190,7 @@ struct FieldTraits<std::vector<E>> {
     static_assert(!Element::isList, "lists of lists are not scene data");
     static constexpr FieldKind kind = Element::kind;
     static constexpr bool isList = true;
-    static bool accepts(const Component& c)
-        requires(Element::kind == FieldKind::Component)
-    {
+    static bool accepts(const Component& c) requires(Element::kind == FieldKind::Component) {
         return Element::accepts(c);
     }
     static std::vector<E> fromJson(const nlohmann::json& v, ValueResolver& r) {

@@ -99,13 +99,15 @@ public:
     }
 
     ClassBuilder& operation(std::string name, void (T::*method)()) {
-        info_.operations.push_back(
-            {std::move(name), false, [method](Component& c, float) { (static_cast<T&>(c).*method)(); }});
+        info_.operations.push_back({std::move(name), false, [method](Component& c, float) {
+                                        (static_cast<T&>(c).*method)();
+                                    }});
         return *this;
     }
     ClassBuilder& operation(std::string name, void (T::*method)(float)) {
-        info_.operations.push_back(
-            {std::move(name), true, [method](Component& c, float v) { (static_cast<T&>(c).*method)(v); }});
+        info_.operations.push_back({std::move(name), true, [method](Component& c, float v) {
+                                        (static_cast<T&>(c).*method)(v);
+                                    }});
         return *this;
     }
 

@@ -72,8 +72,7 @@ inline __m128i over4(__m128i dst, __m128i src) {
         return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
     };
     const __m128i low = scaled(_mm_unpacklo_epi8(dst, zero), keepOf(_mm_unpacklo_epi8(src, zero)));
-    const __m128i high =
-        scaled(_mm_unpackhi_epi8(dst, zero), keepOf(_mm_unpackhi_epi8(src, zero)));
+    const __m128i high = scaled(_mm_unpackhi_epi8(dst, zero), keepOf(_mm_unpackhi_epi8(src, zero)));
     return _mm_add_epi8(_mm_packus_epi16(low, high), src);
 }
 

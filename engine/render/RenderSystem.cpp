@@ -13,10 +13,7 @@
 namespace engine {
 
 RenderSystem::RenderSystem(Window& window)
-    : window_(window),
-      renderer_(window.renderer()),
-      labels_(text_),
-      viewport_(window.viewport()) {}
+    : window_(window), renderer_(window.renderer()), labels_(text_), viewport_(window.viewport()) {}
 
 void RenderSystem::endFrame(World& world) {
     log_ = &world.log();
@@ -44,7 +41,8 @@ void RenderSystem::drawWorld(World& world, const Camera& camera) {
     world.forEachObject([&](Object& o) {
         for (const auto& c : o.components()) {
             if (auto* r = dynamic_cast<const SpriteRenderer*>(c.get())) {
-                if (r->sprite && r->color.a > 0.0f && r->isActiveAndEnabled()) drawList_.push_back(r);
+                if (r->sprite && r->color.a > 0.0f && r->isActiveAndEnabled())
+                    drawList_.push_back(r);
             }
         }
     });

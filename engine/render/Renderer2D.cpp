@@ -348,15 +348,14 @@ void Renderer2D::drawTextureTransformed(const Texture& texture, const SDL_FRect&
         std::uint32_t* line = row(y);
         for (int x = from; x < to; ++x, lx += cosA, ly -= sinA) {
             // The edges fade over one screen pixel whatever the scale.
-            const float edge = std::clamp(lx + 0.5f, 0.0f, 1.0f) *
-                               std::clamp(dest.w - lx + 0.5f, 0.0f, 1.0f) *
-                               std::clamp(ly + 0.5f, 0.0f, 1.0f) *
-                               std::clamp(dest.h - ly + 0.5f, 0.0f, 1.0f);
+            const float edge =
+                std::clamp(lx + 0.5f, 0.0f, 1.0f) * std::clamp(dest.w - lx + 0.5f, 0.0f, 1.0f) *
+                std::clamp(ly + 0.5f, 0.0f, 1.0f) * std::clamp(dest.h - ly + 0.5f, 0.0f, 1.0f);
             if (edge <= 0.0f) continue;
             const float tx = (how.flipX ? dest.w - lx : lx) * texPerX - 0.5f;
             const float ty = (how.flipY ? dest.h - ly : ly) * texPerY - 0.5f;
-            std::uint32_t p = sampleBilinear(texture, int(std::floor(tx * 256.0f)),
-                                             int(std::floor(ty * 256.0f)));
+            std::uint32_t p =
+                sampleBilinear(texture, int(std::floor(tx * 256.0f)), int(std::floor(ty * 256.0f)));
             if (edge < 1.0f) p = pixel::scale(p, coverageByte(edge));
             if (p == 0) continue;
             if (!tint.identity()) p = tint.apply(p);
@@ -367,7 +366,8 @@ void Renderer2D::drawTextureTransformed(const Texture& texture, const SDL_FRect&
 }
 
 void Renderer2D::setTarget(Image* layer) {
-    if (layer != nullptr && (layer->width() != frame_.width() || layer->height() != frame_.height())) {
+    if (layer != nullptr &&
+        (layer->width() != frame_.width() || layer->height() != frame_.height())) {
         throw RenderError("a layer has to be as large as the frame");
     }
     target_ = layer != nullptr ? layer : &frame_;

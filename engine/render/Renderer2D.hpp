@@ -84,7 +84,9 @@ private:
     bool resizeToOutput();
     void drawTextureTransformed(const Texture& texture, const SDL_FRect& dest,
                                 const TextureDraw& how, const pixel::Tint& tint);
-    std::uint32_t* row(int y) { return target_->data() + std::size_t(y) * std::size_t(target_->width()); }
+    std::uint32_t* row(int y) {
+        return target_->data() + std::size_t(y) * std::size_t(target_->width());
+    }
 
     SDL_Renderer* renderer_;
     Image frame_;

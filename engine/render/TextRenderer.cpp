@@ -66,8 +66,7 @@ std::filesystem::path TextRenderer::findFont(bool bold) {
                       "(install fonts-dejavu-core)");
 }
 
-TextRenderer::TextRenderer()
-    : regularFile_(findFont(false)), boldFile_(findFont(true)) {
+TextRenderer::TextRenderer() : regularFile_(findFont(false)), boldFile_(findFont(true)) {
     boldIsSynthetic_ = weightOf(boldFile_) < FC_WEIGHT_DEMIBOLD;
     if (TTF_Init() != 0) throw RenderError(std::string("cannot start SDL_ttf: ") + TTF_GetError());
 }

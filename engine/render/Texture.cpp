@@ -40,9 +40,9 @@ Texture Texture::fromSurface(SDL_Surface& surface) {
     if (SDL_LockSurface(&surface) != 0) {
         throw RenderError(std::string("cannot read a surface's pixels: ") + SDL_GetError());
     }
-    const int failed = SDL_PremultiplyAlpha(surface.w, surface.h, surface.format->format,
-                                            surface.pixels, surface.pitch,
-                                            SDL_PIXELFORMAT_ARGB8888, pixels.data(), surface.w * 4);
+    const int failed =
+        SDL_PremultiplyAlpha(surface.w, surface.h, surface.format->format, surface.pixels,
+                             surface.pitch, SDL_PIXELFORMAT_ARGB8888, pixels.data(), surface.w * 4);
     SDL_UnlockSurface(&surface);
     if (failed != 0) {
         throw RenderError(std::string("cannot convert a surface to a texture: ") + SDL_GetError());

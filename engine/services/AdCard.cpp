@@ -17,7 +17,7 @@ constexpr TextLabelCache::LabelId kCountdownLabel = 0xad000003;
 constexpr TextLabelCache::LabelId kSkipLabel = 0xad000004;
 
 const Color kShade{0.04f, 0.07f, 0.12f, 0.94f};
-const Color kPanel{1.0f, 0.973f, 0.906f, 1.0f};     // #fff8e7
+const Color kPanel{1.0f, 0.973f, 0.906f, 1.0f};      // #fff8e7
 const Color kOutline{0.169f, 0.227f, 0.184f, 1.0f};  // #2b3a2f
 const Color kPrimary{1.0f, 0.541f, 0.239f, 1.0f};    // #ff8a3d
 

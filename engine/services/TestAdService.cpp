@@ -8,9 +8,12 @@ namespace engine {
 
 std::string_view showResultName(ShowResult result) {
     switch (result) {
-        case ShowResult::Failed: return "Failed";
-        case ShowResult::Skipped: return "Skipped";
-        case ShowResult::Finished: return "Finished";
+        case ShowResult::Failed:
+            return "Failed";
+        case ShowResult::Skipped:
+            return "Skipped";
+        case ShowResult::Finished:
+            return "Finished";
     }
     return "?";
 }
@@ -47,8 +50,7 @@ void TestAdService::removeListener(const AdListener* listener) {
 }
 
 bool TestAdService::isReady(const std::string& placement) const {
-    return initialized_ && !placement.empty() && now_ - initializedAt_ >= kReadyDelay &&
-           !showing();
+    return initialized_ && !placement.empty() && now_ - initializedAt_ >= kReadyDelay && !showing();
 }
 
 void TestAdService::show(const std::string& placement) {

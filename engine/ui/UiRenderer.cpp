@@ -122,9 +122,10 @@ UiRenderer::Drawn UiRenderer::describe(const UiDrawItem& item, const Viewport& v
         if (!d.text.empty()) {
             const auto id = TextLabelCache::LabelId(reinterpret_cast<std::uintptr_t>(text));
             labels_[id] = text->shared_from_this();
-            include(labels.get(id, d.text, d.style, toPixels(item.rect.translated(item.offset),
-                                                              viewport))
-                        .dest);
+            include(
+                labels
+                    .get(id, d.text, d.style, toPixels(item.rect.translated(item.offset), viewport))
+                    .dest);
         }
     }
     // Edges fade over a pixel beyond the shapes.
@@ -189,9 +190,8 @@ void UiRenderer::draw(World& world, Renderer2D& renderer, const Viewport& viewpo
         redrawnPixels_ += std::uint64_t(area.w) * std::uint64_t(area.h);
         for (std::size_t i = 0; i < items.size(); ++i) {
             if (!SDL_HasIntersection(&now[i].bounds, &area)) continue;
-            const SDL_FRect clip = items[i].clip
-                                       ? intersect(areaF, toPixels(*items[i].clip, viewport))
-                                       : areaF;
+            const SDL_FRect clip =
+                items[i].clip ? intersect(areaF, toPixels(*items[i].clip, viewport)) : areaF;
             renderer.setClip(intersect(clip, canvasArea));
             drawItem(items[i], renderer, viewport, labels, sprites);
         }

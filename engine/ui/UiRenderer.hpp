@@ -10,9 +10,9 @@
 #include "engine/render/Layer.hpp"
 #include "engine/render/Renderer2D.hpp"
 #include "engine/render/Sprite.hpp"
-#include "engine/render/TextStyle.hpp"
 #include "engine/render/SpriteCache.hpp"
 #include "engine/render/TextLabelCache.hpp"
+#include "engine/render/TextStyle.hpp"
 #include "engine/render/Viewport.hpp"
 #include "engine/ui/UiRect.hpp"
 

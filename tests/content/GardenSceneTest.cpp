@@ -149,8 +149,9 @@ TEST(GardenScene, SpeedsUpByThreeFifthsEveryMinute) {
         const char* readout;
     };
     int minute = 0;
-    for (const Minute m : {Minute{1.0f, 1.55f, "Speed : 1.55"}, Minute{1.55f, 2.15f, "Speed : 2.15"},
-                           Minute{2.15f, 2.75f, "Speed : 2.75"}}) {
+    for (const Minute m :
+         {Minute{1.0f, 1.55f, "Speed : 1.55"}, Minute{1.55f, 2.15f, "Speed : 2.15"},
+          Minute{2.15f, 2.75f, "Speed : 2.75"}}) {
         ++minute;
         float lowest = 1e9f;
         float highest = 0.0f;
@@ -269,11 +270,10 @@ TEST(GardenScene, ChoosingAnotherLayoutWhilePausedKeepsThePauseButton) {
     game.prefs().setInt("layout", 1);
     ASSERT_TRUE(game.loadScene(kGarden));
     game.stepSeconds(1.0f);
-    for (const char* button :
-         {"Controls/Pause", "Menus/PauseMenu/Panel/Settings",
-          "Menus/SettingsMenu/Panel/ControlsButton", "Menus/ControlsMenu/Panel/Layout2",
-          "Menus/ControlsMenu/Panel/Done", "Menus/SettingsMenu/Panel/Back",
-          "Menus/PauseMenu/Panel/Resume"}) {
+    for (const char* button : {"Controls/Pause", "Menus/PauseMenu/Panel/Settings",
+                               "Menus/SettingsMenu/Panel/ControlsButton",
+                               "Menus/ControlsMenu/Panel/Layout2", "Menus/ControlsMenu/Panel/Done",
+                               "Menus/SettingsMenu/Panel/Back", "Menus/PauseMenu/Panel/Resume"}) {
         game.tap(button);
         game.stepFrames(2);
     }

@@ -38,15 +38,35 @@ std::string_view upTo(std::string_view text, std::string_view stops) {
     return text.substr(0, text.find_first_of(stops));
 }
 
-std::string casePart(std::string_view text) { return std::string(text); }
-std::string casePart(const char* text) { return text; }
-std::string casePart(float number) { return shortest(number); }
-std::string casePart(double number) { return shortest(number); }
-std::string casePart(int number) { return shortest(number); }
-std::string casePart(long number) { return shortest(number); }
-std::string casePart(long long number) { return shortest(number); }
-std::string casePart(unsigned number) { return shortest(number); }
-std::string casePart(unsigned long number) { return shortest(number); }
-std::string casePart(unsigned long long number) { return shortest(number); }
+std::string casePart(std::string_view text) {
+    return std::string(text);
+}
+std::string casePart(const char* text) {
+    return text;
+}
+std::string casePart(float number) {
+    return shortest(number);
+}
+std::string casePart(double number) {
+    return shortest(number);
+}
+std::string casePart(int number) {
+    return shortest(number);
+}
+std::string casePart(long number) {
+    return shortest(number);
+}
+std::string casePart(long long number) {
+    return shortest(number);
+}
+std::string casePart(unsigned number) {
+    return shortest(number);
+}
+std::string casePart(unsigned long number) {
+    return shortest(number);
+}
+std::string casePart(unsigned long long number) {
+    return shortest(number);
+}
 
 }  // namespace harness

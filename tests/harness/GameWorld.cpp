@@ -34,9 +34,13 @@ GameWorld::GameWorld(std::uint64_t seed, std::string contentDir) {
     application_ = &systems.application;
 }
 
-GameWorld::~GameWorld() { world_.reset(); }
+GameWorld::~GameWorld() {
+    world_.reset();
+}
 
-bool GameWorld::loadScene(int buildIndex) { return world_->loadSceneNow(buildIndex); }
+bool GameWorld::loadScene(int buildIndex) {
+    return world_->loadSceneNow(buildIndex);
+}
 
 bool GameWorld::loadSceneFile(const std::string& file) {
     std::string errors;
@@ -96,6 +100,8 @@ std::vector<GameWorld::Played> GameWorld::played() const {
     return out;
 }
 
-void GameWorld::clearPlayed() { audio_->mixer().clearRecords(); }
+void GameWorld::clearPlayed() {
+    audio_->mixer().clearRecords();
+}
 
 }  // namespace harness

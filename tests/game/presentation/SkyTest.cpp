@@ -130,10 +130,9 @@ TEST_P(SkyButtonTable, ClickAndStoreEvenWhenAlreadyChosen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SkyButtonTable,
-    ::testing::Values(
-        ButtonCase{"day", [](game::camerabackgroudn& s) { s.daytimeColor(); }, 1},
-        ButtonCase{"evening", [](game::camerabackgroudn& s) { s.eveningColor(); }, 2},
-        ButtonCase{"night", [](game::camerabackgroudn& s) { s.nightColor(); }, 3}),
+    ::testing::Values(ButtonCase{"day", [](game::camerabackgroudn& s) { s.daytimeColor(); }, 1},
+                      ButtonCase{"evening", [](game::camerabackgroudn& s) { s.eveningColor(); }, 2},
+                      ButtonCase{"night", [](game::camerabackgroudn& s) { s.nightColor(); }, 3}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SkyColour, ANewChoiceShowsInTheNextFrame) {

@@ -386,9 +386,9 @@ TEST_F(SpeedReadout, ShowsTheTimeScaleAndTheWorldNumber) {
         float timeScale;
         const char* text;
     };
-    for (const Shown c : {Shown{1.5f, "Speed : 1.5"}, Shown{3.0f, "Speed : 3"},
-                          Shown{0.0f, "Speed : 0"}, Shown{11.05f, "Speed : 11.05"},
-                          Shown{0.6f, "Speed : 0.6"}, Shown{1.004f, "Speed : 1"}}) {
+    for (const Shown c :
+         {Shown{1.5f, "Speed : 1.5"}, Shown{3.0f, "Speed : 3"}, Shown{0.0f, "Speed : 0"},
+          Shown{11.05f, "Speed : 11.05"}, Shown{0.6f, "Speed : 0.6"}, Shown{1.004f, "Speed : 1"}}) {
         w.world().setTimeScale(c.timeScale);
         w.step();
         EXPECT_EQ(readout->speed->text, c.text) << "at time scale " << c.timeScale;
