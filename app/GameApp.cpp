@@ -136,7 +136,8 @@ float GameApp::frameSeconds() {
     lastTicks_ = now;
     if (options_.fixedDt) return *options_.fixedDt;
     if (options_.headless) return kHeadlessFrame;
-    return std::clamp(real, 0.0f, 0.25f);
+    // The whole real time: the world decides how much of a long frame counts as game time.
+    return real;
 }
 
 bool GameApp::pumpEvents() {
