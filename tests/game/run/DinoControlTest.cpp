@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "RunWorld.hpp"
+#include "engine/animation/AnimationController.hpp"
+#include "engine/animation/Animator.hpp"
 #include "engine/physics/Physics2D.hpp"
-#include "engine/render/AnimationController.hpp"
-#include "engine/render/Animator.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/rewards/Reward.hpp"
 #include "game/run/BetterJump.hpp"

@@ -86,7 +86,7 @@ private:
 
 }  // namespace playtest
 
-#include "engine/render/AnimationController.hpp"
+#include "engine/animation/AnimationController.hpp"
 
 namespace playtest {
 
