@@ -1,11 +1,11 @@
 #include "app/Registration.hpp"
 
+#include "engine/animation/Animator.hpp"
+#include "engine/animation/AnimatorParameter.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/input/InputRegistration.hpp"
 #include "engine/physics/PhysicsComponents.hpp"
 #include "engine/reflect/Registry.hpp"
-#include "engine/render/Animator.hpp"
-#include "engine/render/AnimatorParameter.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/services/AdPlacement.hpp"

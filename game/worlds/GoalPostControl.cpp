@@ -1,8 +1,8 @@
 #include "game/worlds/GoalPostControl.hpp"
 
+#include "engine/animation/Animator.hpp"
 #include "engine/core/World.hpp"
 #include "engine/physics/Collider2D.hpp"
-#include "engine/render/Animator.hpp"
 #include "game/sound/justclick.hpp"
 #include "game/worlds/LevelController.hpp"
 

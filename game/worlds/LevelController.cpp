@@ -1,8 +1,8 @@
 #include "game/worlds/LevelController.hpp"
 
+#include "engine/animation/Animator.hpp"
 #include "engine/core/World.hpp"
 #include "engine/prefs/Prefs.hpp"
-#include "engine/render/Animator.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/powerups/PowerUpMenuController.hpp"
 #include "game/rewards/PrizeDispenser.hpp"

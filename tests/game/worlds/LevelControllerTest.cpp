@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/render/Animator.hpp"
+#include "engine/animation/Animator.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/powerups/PowerUpMenuController.hpp"
 #include "game/rewards/PrizeComponents.hpp"
