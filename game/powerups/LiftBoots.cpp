@@ -20,8 +20,7 @@ void LiftBoots::Start() {
     audiosource = engine::refTo(getComponent<engine::AudioSource>());
     audiosource->PlayOneShot(shield);
     audiosource->PlayOneShot(wawa);
-    const engine::Object* holder = world().findWithTag("LevelController");
-    _level = engine::refTo(holder ? holder->getComponent<LevelController>() : nullptr);
+    _level = world().componentWithTag<LevelController>("LevelController");
 }
 
 engine::Routine LiftBoots::invincibleTimer() {

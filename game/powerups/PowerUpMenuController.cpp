@@ -60,8 +60,7 @@ void PowerUpMenuController::reflect(engine::ClassBuilder<PowerUpMenuController>&
 
 void PowerUpMenuController::Start() {
     used = false;
-    const engine::Object* sounds = world().findWithTag("SoundManager");
-    fxsounds = engine::refTo(sounds ? sounds->getComponent<justclick>() : nullptr);
+    fxsounds = world().componentWithTag<justclick>("SoundManager");
     readSlots();
     puOn = true;
     power1Button->setActive(false);

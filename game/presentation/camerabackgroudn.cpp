@@ -27,9 +27,7 @@ void showFirst(const std::vector<engine::Ref<engine::Object>>& objects, std::siz
 void camerabackgroudn::Start() {
     cm = engine::refTo(getComponent<engine::Camera>());
     StarsFF();
-    if (engine::Object* sound = world().findWithTag("SoundManager")) {
-        Soundz = engine::refTo(sound->getComponent<justclick>());
-    }
+    Soundz = world().componentWithTag<justclick>("SoundManager");
 }
 
 void camerabackgroudn::Update() {

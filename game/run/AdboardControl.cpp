@@ -26,8 +26,7 @@ void AdboardControl::OnTriggerEnter2D(engine::Collider2D& other) {
 }
 
 void AdboardControl::thehappens() {
-    const engine::Object* holder = world().findWithTag("AdManager");
-    _adm = engine::refTo(holder ? holder->getComponent<AdManager>() : nullptr);
+    _adm = world().componentWithTag<AdManager>("AdManager");
     _adm->_hit = true;
     _adm->DisplayVideoAd();
     GameControl::instance->AdHit();

@@ -46,9 +46,7 @@ void GameControl::Start() {
         world().destroy(object());
     }
 
-    if (engine::Object* sound = world().findWithTag("SoundManager")) {
-        Soundz = engine::refTo(sound->getComponent<justclick>());
-    }
+    Soundz = world().componentWithTag<justclick>("SoundManager");
 
     setShown(pauseMenuCanvas, false);
     setShown(volumeslider, false);

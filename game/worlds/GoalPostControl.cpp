@@ -9,16 +9,12 @@
 namespace game {
 
 void GoalPostControl::Start() {
-    if (engine::Object* lc = world().findWithTag("LevelController")) {
-        _level = engine::refTo(lc->getComponent<LevelController>());
-    }
+    _level = world().componentWithTag<LevelController>("LevelController");
     if (engine::Object* player = world().findWithTag("Bill")) {
         _anim = engine::refTo(player->getComponent<engine::Animator>());
         Zorvin = player->ref();
     }
-    if (engine::Object* sound = world().findWithTag("SoundManager")) {
-        soundz = engine::refTo(sound->getComponent<justclick>());
-    }
+    soundz = world().componentWithTag<justclick>("SoundManager");
     if (justclick* click = soundz.get()) click->drumrollz();
 }
 

@@ -12,12 +12,6 @@ namespace game {
 
 namespace {
 
-template <class T>
-engine::Ref<T> componentOnTagged(engine::World& scene, std::string_view tag) {
-    engine::Object* found = scene.findWithTag(tag);
-    return engine::refTo(found ? found->getComponent<T>() : nullptr);
-}
-
 void setLabel(const engine::Ref<engine::Text>& label, std::string text) {
     if (engine::Text* t = label.get()) t->text = std::move(text);
 }
@@ -29,10 +23,10 @@ void LevelController::Start() {
     prefs.setInt("VR", 1);
     level = prefs.getInt(world);
 
-    _pd = componentOnTagged<PrizeDispenser>(game(), "PrizeDispenser");
-    _GC = componentOnTagged<GameControl>(game(), "GameControl");
-    _anim = componentOnTagged<engine::Animator>(game(), "Bill");
-    _pumc = componentOnTagged<PowerUpMenuController>(game(), "PUMC");
+    _pd = game().componentWithTag<PrizeDispenser>("PrizeDispenser");
+    _GC = game().componentWithTag<GameControl>("GameControl");
+    _anim = game().componentWithTag<engine::Animator>("Bill");
+    _pumc = game().componentWithTag<PowerUpMenuController>("PUMC");
 
     // No prize for the level this visit starts at: each flag is cleared only while the level
     // before it is current.
