@@ -4,7 +4,7 @@
 #include "engine/core/World.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Physics2D.hpp"
-#include "engine/prefs/Prefs.hpp"
+#include "game/state/Keys.hpp"
 #include "game/worlds/GoalPostControl.hpp"
 #include "game/worlds/LevelController.hpp"
 
@@ -41,7 +41,7 @@ void LiftBoots::OnTriggerEnter2D(engine::Collider2D& other) {
     LevelController* level = _level.get();
     if (level == nullptr) return;
     level->level += 1;
-    world().prefs().setInt(level->world, level->level);
+    keys::worldLevel(level->world).write(world().prefs(), level->level);
     if (line.getComponent<GoalPostControl>() != nullptr) world().destroy(line);
 }
 

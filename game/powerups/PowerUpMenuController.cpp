@@ -10,6 +10,7 @@
 #include "game/run/GameControl.hpp"
 #include "game/sound/SoundArray.hpp"
 #include "game/sound/justclick.hpp"
+#include "game/state/Keys.hpp"
 
 namespace game {
 
@@ -74,8 +75,8 @@ void PowerUpMenuController::Update() {
 }
 
 void PowerUpMenuController::readSlots() {
-    es1 = world().prefs().getInt("equipslot1");
-    es2 = world().prefs().getInt("equipslot2");
+    es1 = keys::equipslot1.read(world().prefs());
+    es2 = keys::equipslot2.read(world().prefs());
 }
 
 void PowerUpMenuController::usePowerButton1() {

@@ -5,6 +5,7 @@
 #include "engine/core/World.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/prefs/Prefs.hpp"
+#include "game/state/Keys.hpp"
 
 namespace game {
 namespace {
@@ -49,14 +50,14 @@ void SlowmoField::Start() {
 
 void SlowmoField::readWardrobe() {
     const engine::Prefs& prefs = world().prefs();
-    _hat = prefs.getInt("Hats");
-    _shirts = prefs.getInt("Shirts");
-    _pants = prefs.getInt("Pants");
-    _shoes = prefs.getInt("Shoes");
-    _accs = prefs.getInt("Accs");
-    _watch = prefs.getInt("Watch");
-    _bling = prefs.getInt("Bling");
-    _hp = prefs.getInt("HP");
+    _hat = keys::Hats.read(prefs);
+    _shirts = keys::Shirts.read(prefs);
+    _pants = keys::Pants.read(prefs);
+    _shoes = keys::Shoes.read(prefs);
+    _accs = keys::Accs.read(prefs);
+    _watch = keys::Watch.read(prefs);
+    _bling = keys::Bling.read(prefs);
+    _hp = keys::HP.read(prefs);
 }
 
 // The first and second children follow the order in which the wardrobe attaches items: the

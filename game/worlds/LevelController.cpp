@@ -1,12 +1,12 @@
 #include "game/worlds/LevelController.hpp"
 
 #include "engine/core/World.hpp"
-#include "engine/prefs/Prefs.hpp"
 #include "engine/render/Animator.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/powerups/PowerUpMenuController.hpp"
 #include "game/rewards/PrizeDispenser.hpp"
 #include "game/run/GameControl.hpp"
+#include "game/state/Keys.hpp"
 
 namespace game {
 
@@ -20,8 +20,8 @@ void setLabel(const engine::Ref<engine::Text>& label, std::string text) {
 
 void LevelController::Start() {
     engine::Prefs& prefs = game().prefs();
-    prefs.setInt("VR", 1);
-    level = prefs.getInt(world);
+    keys::VR.write(prefs, 1);
+    level = keys::worldLevel(world).read(prefs);
 
     _pd = game().componentWithTag<PrizeDispenser>("PrizeDispenser");
     _GC = game().componentWithTag<GameControl>("GameControl");
@@ -49,8 +49,9 @@ void LevelController::Update() {
             setLabel(_levelText, "Level: X");
         }
         if (level == 0) {
-            game().prefs().setInt(world, 1);
-            level = game().prefs().getInt(world);
+            const IntKey key = keys::worldLevel(world);
+            key.write(game().prefs(), 1);
+            level = key.read(game().prefs());
             prized = false;
         }
         if (level == 1) {
@@ -112,13 +113,13 @@ void LevelController::Update() {
         clearEnemies();
         if (GameControl* gc = _GC.get()) gc->spawnRate = 20.0f;
         ++worldNum;
-        game().prefs().setInt("ULW" + std::to_string(worldNum), 1);
+        keys::ULW(worldNum).write(game().prefs(), 1);
     }
 }
 
 void LevelController::levelWon() {
     ++level;
-    game().prefs().setInt(world, level);
+    keys::worldLevel(world).write(game().prefs(), level);
 }
 
 void LevelController::placeFinishLine() {
