@@ -4,6 +4,7 @@
 #include "engine/core/World.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Physics2D.hpp"
+#include "game/run/RemoveEnemies.hpp"
 #include "game/state/Keys.hpp"
 #include "game/worlds/GoalPostControl.hpp"
 #include "game/worlds/LevelController.hpp"
@@ -26,7 +27,7 @@ void LiftBoots::Start() {
 engine::Routine LiftBoots::invincibleTimer() {
     co_await engine::wait(kDuration);
     world().system<engine::Physics2D>()->ignoreLayerCollision(kHazardLayer, kBootsLayer, false);
-    for (engine::Object* enemy : world().findAllWithTag("Enemy")) world().destroy(*enemy);
+    removeEnemies(world());
     world().destroy(object());
 }
 

@@ -8,6 +8,7 @@
 #include "engine/prefs/Prefs.hpp"
 #include "game/rewards/Reward.hpp"
 #include "game/run/GameControl.hpp"
+#include "game/run/RemoveEnemies.hpp"
 #include "game/sound/SoundArray.hpp"
 #include "game/sound/justclick.hpp"
 #include "game/state/Keys.hpp"
@@ -152,7 +153,7 @@ void PowerUpMenuController::invincibilityActivate() {
 }
 
 void PowerUpMenuController::detectenemy() {
-    for (engine::Object* enemy : world().findAllWithTag("Enemy")) world().destroy(*enemy);
+    removeEnemies(world());
 }
 
 void PowerUpMenuController::countupPoints() {

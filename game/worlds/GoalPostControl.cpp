@@ -3,6 +3,7 @@
 #include "engine/core/World.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/render/Animator.hpp"
+#include "game/run/RemoveEnemies.hpp"
 #include "game/sound/justclick.hpp"
 #include "game/worlds/LevelController.hpp"
 
@@ -42,7 +43,7 @@ void GoalPostControl::findZorvin() {
 }
 
 void GoalPostControl::detectenemy() {
-    for (engine::Object* enemy : world().findAllWithTag("Enemy")) world().destroy(*enemy);
+    removeEnemies(world());
 }
 
 void GoalPostControl::OnTriggerEnter2D(engine::Collider2D& other) {

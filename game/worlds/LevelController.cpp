@@ -3,9 +3,9 @@
 #include "engine/core/World.hpp"
 #include "engine/render/Animator.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/powerups/PowerUpMenuController.hpp"
 #include "game/rewards/PrizeDispenser.hpp"
 #include "game/run/GameControl.hpp"
+#include "game/run/RemoveEnemies.hpp"
 #include "game/state/Keys.hpp"
 
 namespace game {
@@ -26,7 +26,6 @@ void LevelController::Start() {
     _pd = game().componentWithTag<PrizeDispenser>("PrizeDispenser");
     _GC = game().componentWithTag<GameControl>("GameControl");
     _anim = game().componentWithTag<engine::Animator>("Bill");
-    _pumc = game().componentWithTag<PowerUpMenuController>("PUMC");
 
     // No prize for the level this visit starts at: each flag is cleared only while the level
     // before it is current.
@@ -139,7 +138,7 @@ void LevelController::resetFinishLine() {
 }
 
 void LevelController::clearEnemies() {
-    if (PowerUpMenuController* pumc = _pumc.get()) pumc->detectenemy();
+    removeEnemies(game());
 }
 
 void LevelController::reflect(engine::ClassBuilder<LevelController>& c) {

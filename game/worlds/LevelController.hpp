@@ -17,7 +17,6 @@ class World;
 namespace game {
 
 class GameControl;
-class PowerUpMenuController;
 class PrizeDispenser;
 
 // A world's five levels: distance goals, finish-line placement, level-up prizes, the unlock of
@@ -41,7 +40,6 @@ public:
     bool prized4 = false;
     engine::Ref<engine::Animator> _anim;
     engine::Ref<PrizeDispenser> _pd;
-    engine::Ref<PowerUpMenuController> _pumc;
 
     // Contact flags, set by the player and the coins, read and cleared by the challenges.
     bool _hitCoin = false;
