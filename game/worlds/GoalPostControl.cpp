@@ -20,12 +20,7 @@ void GoalPostControl::Start() {
 }
 
 void GoalPostControl::Update() {
-    engine::Transform& t = transform();
-    const engine::Vec2 p = t.position();
-    const float x = p.x + moveSpeed * time().deltaTime;
-    t.setPosition({x, p.y});
-    if (x < -13.0f) world().destroy(object());
-
+    LeftDrifter::Update();
     findZorvin();
     detectenemy();
 }
@@ -56,10 +51,6 @@ void GoalPostControl::OnTriggerEnter2D(engine::Collider2D& other) {
 void GoalPostControl::crossed() {
     if (LevelController* lc = _level.get()) lc->levelWon();
     world().destroy(object());
-}
-
-void GoalPostControl::reflect(engine::ClassBuilder<GoalPostControl>& c) {
-    c.field("moveSpeed", &GoalPostControl::moveSpeed);
 }
 
 }  // namespace game
