@@ -8,9 +8,9 @@
 #include "../run/PlayTestWorld.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/rewards/PrizeBubbleMovement.hpp"
-#include "game/rewards/PrizeComponents.hpp"
 #include "game/rewards/PrizeDispenser.hpp"
 #include "game/rewards/Reward.hpp"
+#include "game/rewards/RewardsComponents.hpp"
 #include "harness/CaseNames.hpp"
 #include "harness/GameFixtures.hpp"
 
@@ -34,7 +34,7 @@ protected:
     explicit PrizePay(std::uint64_t seed = 1) : w(seed) {}
 
     void SetUp() override {
-        w.registerGroupOnce("PrizeDispenser", &game::registerPrizeComponents);
+        w.registerGroupOnce("PrizeDispenser", &game::registerRewardsComponents);
         w.registerOnce<engine::AudioSource>("AudioSource");
         w.registerOnce<engine::Text>("Text");
         w.soundManager();
