@@ -61,6 +61,14 @@ public:
 private:
     // The field `world` (the world's name) hides the component's own world().
     engine::World& game() const { return Component::world(); }
+    void showLevel();
+    void enterFirstLevel();
+    // What level `n` does in each frame while it is current: its goal, its prize, its finish line.
+    void playLevel(int n);
+    // The flag of the prize for reaching level `reached` (2 to 5).
+    bool& prizePaid(int reached);
+    void unlockNextWorld();
+    void endUnlockPause();
     void placeFinishLine();
     void resetFinishLine();
     void clearEnemies();
