@@ -12,9 +12,7 @@
 #include "engine/ui/UiRegistration.hpp"
 #include "game/powerups/PowerupsComponents.hpp"
 #include "game/presentation/PresentationComponents.hpp"
-#include "game/rewards/PrizeComponents.hpp"
 #include "game/rewards/RewardsComponents.hpp"
-#include "game/run/PlayerComponents.hpp"
 #include "game/run/RunComponents.hpp"
 #include "game/sound/SoundComponents.hpp"
 #include "game/worlds/LevelComponents.hpp"
@@ -34,9 +32,7 @@ void registerAllComponents(engine::Registry& registry) {
 
     game::registerSoundComponents(registry);
     game::registerRewardsComponents(registry);
-    game::registerPrizeComponents(registry);
     game::registerRunComponents(registry);
-    game::registerPlayerComponents(registry);
     game::registerPowerupsComponents(registry);
     game::registerLevelComponents(registry);
     game::registerPresentationComponents(registry);
