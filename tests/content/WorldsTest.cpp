@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -253,11 +255,22 @@ TEST(TundraScene, ItsFirstMinuteIsFasterAndBusierThanTheGardens) {
     EXPECT_GT(tundra.hazards, garden.hazards) << "garden " << garden.hazards;
 }
 
-class TundraFirstMinute : public ::testing::TestWithParam<int> {};
+struct FirstMinute {
+    int scene;
+    int seed;
+};
 
-TEST_P(TundraFirstMinute, IsPlayedThroughByACarefulPlayer) {
-    harness::GameWorld game{std::uint64_t(GetParam())};
-    ASSERT_TRUE(game.loadScene(kTundra));
+class WorldFirstMinute : public ::testing::TestWithParam<FirstMinute> {};
+
+// With two sauces in the slots, as a player who has bought some would start; the bot leaves them.
+TEST_P(WorldFirstMinute, IsPlayedThroughByACarefulPlayer) {
+    const FirstMinute c = GetParam();
+    harness::GameWorld game{std::uint64_t(c.seed)};
+    game.prefs().setInt("equipslot1", 1);
+    game.prefs().setInt("equipslot2", 3);
+    game.prefs().setInt("SauceBottlez", 2);
+    game.prefs().setInt("BlueSauce", 2);
+    ASSERT_TRUE(game.loadScene(c.scene));
     content::GardenBot bot(game);
     bot.play(60.0f);
     EXPECT_FALSE(game::GameControl::gameStopped)
@@ -266,11 +279,22 @@ TEST_P(TundraFirstMinute, IsPlayedThroughByACarefulPlayer) {
     EXPECT_GT(bot.ducks(), 0);
     EXPECT_GE(levelOf(game).level, 2) << "the first finish line was crossed";
     EXPECT_EQ(errorsIn(game.log()), "");
+    // The same inputs replayed by the app (same seed and store) give docs/screenshots.
+    if (const char* dir = std::getenv("VORPELLO_RUN_SCRIPT_DIR")) {
+        std::ofstream file(std::string(dir) + "/scene" + std::to_string(c.scene) + "-seed" +
+                           std::to_string(c.seed) + ".txt");
+        for (const std::string& line : bot.script()) file << line << "\n";
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Tundra, TundraFirstMinute, ::testing::Values(1, 2, 3, 4, 5),
-                         harness::namedBy([](int seed) {
-                             return harness::caseName("seed", seed);
+INSTANTIATE_TEST_SUITE_P(Worlds, WorldFirstMinute,
+                         ::testing::Values(FirstMinute{kTundra, 1}, FirstMinute{kTundra, 2},
+                                           FirstMinute{kTundra, 3}, FirstMinute{kTundra, 4},
+                                           FirstMinute{kTundra, 5}, FirstMinute{kVR, 1},
+                                           FirstMinute{kVR, 2}, FirstMinute{kVR, 3}),
+                         harness::namedBy([](const FirstMinute& c) {
+                             return harness::caseName(c.scene == kTundra ? "Tundra" : "VR", "seed",
+                                                      c.seed);
                          }));
 
 // --- the VR world -------------------------------------------------------------------------
