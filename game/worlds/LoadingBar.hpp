@@ -17,7 +17,7 @@ public:
     // Past this the loader ends without loading anything.
     static constexpr float kGiveUpAbove = 1.1f;
 
-    // "40%": the bar's value times 100 with up to seven significant digits.
+    // "40%": the bar's value times 100 as a decimal number, without the float steps' drift.
     static std::string percentLabel(float value);
 };
 
