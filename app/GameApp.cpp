@@ -6,8 +6,7 @@
 #include <cstdio>
 #include <fstream>
 
-#include "app/PlatformSystems.hpp"
-#include "app/Registration.hpp"
+#include "app/GameAssembly.hpp"
 #include "app/StateDump.hpp"
 #include "engine/core/World.hpp"
 #include "engine/data/ContentLibrary.hpp"
@@ -46,8 +45,7 @@ GameApp::GameApp(Options options) : options_(std::move(options)) {}
 
 GameApp::~GameApp() {
     // The world's components talk to the systems and the window; take it down first.
-    world_.reset();
-    content_.reset();
+    game_.reset();
     window_.reset();
     if (prefs_) prefs_->flush();
     SDL_Quit();
@@ -85,12 +83,6 @@ bool GameApp::setUp() {
         return false;
     }
 
-    registerAllComponents(registry_);
-    const std::uint64_t seed = options_.seed.value_or(
-        std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
-    world_ = std::make_unique<engine::World>(registry_, *prefs_, log_, seed);
-    content_ = std::make_unique<engine::ContentLibrary>(contentDir_, registry_, log_);
-
     PlatformSetup setup;
     try {
         setup = PlatformSetup::fromSettings(contentDir_, settings);
@@ -101,7 +93,12 @@ bool GameApp::setUp() {
     setup.silent = options_.headless;
     setup.launchUrls = !options_.headless;
     setup.window = window_.get();
-    const PlatformSystems systems = addPlatformSystems(*world_, *content_, std::move(setup));
+    const std::uint64_t seed = options_.seed.value_or(
+        std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
+    game_ = std::make_unique<GameAssembly>(*prefs_, log_, seed, std::move(setup));
+    world_ = &game_->world();
+    content_ = &game_->content();
+    const PlatformSystems& systems = game_->systems();
     input_ = &systems.input;
     ads_ = &systems.ads;
     ui_ = &systems.ui;

@@ -6,7 +6,6 @@
 #include "app/Options.hpp"
 #include "app/Script.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/reflect/Registry.hpp"
 
 namespace engine {
 class ContentLibrary;
@@ -20,6 +19,8 @@ class World;
 }  // namespace engine
 
 namespace app {
+
+class GameAssembly;
 
 // The game binary: a window (or an offscreen one), the world with every platform system, the
 // content, and the main loop with its automation (scripts, screenshots, state dumps).
@@ -47,11 +48,11 @@ private:
     Options options_;
     std::string contentDir_;
     engine::Log log_;
-    engine::Registry registry_;
     std::unique_ptr<engine::Prefs> prefs_;
     std::unique_ptr<engine::Window> window_;
-    std::unique_ptr<engine::ContentLibrary> content_;
-    std::unique_ptr<engine::World> world_;
+    std::unique_ptr<GameAssembly> game_;
+    engine::ContentLibrary* content_ = nullptr;  // game_'s
+    engine::World* world_ = nullptr;             // game_'s
     engine::Input* input_ = nullptr;
     engine::UiSystem* ui_ = nullptr;
     engine::RenderSystem* render_ = nullptr;

@@ -25,6 +25,11 @@ PlatformSetup PlatformSetup::fromSettings(std::string contentDir, const nlohmann
     return setup;
 }
 
+PlatformSetup PlatformSetup::fromContent(std::string contentDir, engine::Log& log) {
+    const nlohmann::json settings = readSettings(contentDir, log);
+    return fromSettings(std::move(contentDir), settings);
+}
+
 nlohmann::json readSettings(const std::string& contentDir, engine::Log& log) {
     const std::string path = contentDir + "/settings.json";
     std::ifstream in(path);

@@ -33,6 +33,8 @@ struct PlatformSetup {
 
     // From content/settings.json; throws std::runtime_error for bad input settings.
     static PlatformSetup fromSettings(std::string contentDir, const nlohmann::json& settings);
+    // From the content folder's own settings.json (see readSettings).
+    static PlatformSetup fromContent(std::string contentDir, engine::Log& log);
 };
 
 struct PlatformSystems {

@@ -2,10 +2,8 @@
 
 #include <SDL.h>
 
-#include "app/PlatformSystems.hpp"
-#include "app/Registration.hpp"
+#include "app/GameAssembly.hpp"
 #include "engine/core/World.hpp"
-#include "engine/data/ContentLibrary.hpp"
 #include "engine/render/Window.hpp"
 
 namespace bench {
@@ -13,19 +11,15 @@ namespace bench {
 AppWorld::AppWorld(std::uint64_t seed) {
     SDL_Init(SDL_INIT_EVENTS);
     log_.setEcho(false);
-    app::registerAllComponents(registry_);
-    content_ = std::make_unique<engine::ContentLibrary>(contentDir_, registry_, log_);
-    world_ = std::make_unique<engine::World>(registry_, prefs_, log_, seed);
-    const app::PlatformSystems systems = app::addPlatformSystems(
-        *world_, *content_,
-        app::PlatformSetup::fromSettings(contentDir_, app::readSettings(contentDir_, log_)));
-    physics_ = &systems.physics;
-    ads_ = &systems.ads;
+    game_ = std::make_unique<app::GameAssembly>(
+        prefs_, log_, seed, app::PlatformSetup::fromContent(VORPELLO_CONTENT_DIR, log_));
+    world_ = &game_->world();
+    physics_ = &game_->systems().physics;
+    ads_ = &game_->systems().ads;
 }
 
 AppWorld::~AppWorld() {
-    world_.reset();
-    content_.reset();
+    game_.reset();
     window_.reset();
     SDL_Quit();
 }

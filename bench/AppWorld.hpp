@@ -6,10 +6,12 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/prefs/MemoryPrefs.hpp"
-#include "engine/reflect/Registry.hpp"
+
+namespace app {
+class GameAssembly;
+}  // namespace app
 
 namespace engine {
-class ContentLibrary;
 class Physics2D;
 class TestAdService;
 class Window;
@@ -46,14 +48,12 @@ public:
     void frame();
 
 private:
-    const std::string contentDir_ = VORPELLO_CONTENT_DIR;
     engine::Log log_;
-    engine::Registry registry_;
     engine::MemoryPrefs prefs_;
     // Declared before the world, which draws into it, so that it closes last.
     std::unique_ptr<engine::Window> window_;
-    std::unique_ptr<engine::ContentLibrary> content_;
-    std::unique_ptr<engine::World> world_;
+    std::unique_ptr<app::GameAssembly> game_;
+    engine::World* world_ = nullptr;  // game_'s
     engine::Physics2D* physics_ = nullptr;
     engine::TestAdService* ads_ = nullptr;
 };

@@ -1,15 +1,14 @@
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.hpp"
 #include "engine/prefs/SqlitePrefs.hpp"
+#include "support/IoCalls.hpp"
 
 namespace {
 
@@ -33,29 +32,8 @@ private:
     std::filesystem::path path_;
 };
 
-// Read and write system calls made by this process so far (Linux counts them per process).
-struct IoCalls {
-    long long reads = -1;
-    long long writes = -1;
-};
-
-IoCalls ioCalls() {
-    const int fd = ::open("/proc/self/io", O_RDONLY);
-    if (fd < 0) return {};
-    char buffer[4096];
-    const ssize_t size = ::read(fd, buffer, sizeof buffer);
-    ::close(fd);
-    IoCalls calls;
-    if (size <= 0) return calls;
-    std::istringstream lines(std::string(buffer, std::size_t(size)));
-    std::string name;
-    long long value = 0;
-    while (lines >> name >> value) {
-        if (name == "syscr:") calls.reads = value;
-        if (name == "syscw:") calls.writes = value;
-    }
-    return calls;
-}
+using support::IoCalls;
+using support::ioCalls;
 
 // As many keys as a busy save point writes.
 std::vector<std::string> frameKeys() {

@@ -10,13 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "app/GameAssembly.hpp"
 #include "app/PlatformSystems.hpp"
-#include "app/Registration.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/World.hpp"
-#include "engine/data/ContentLibrary.hpp"
 #include "engine/prefs/MemoryPrefs.hpp"
-#include "engine/reflect/Registry.hpp"
 
 extern char** environ;
 
@@ -70,17 +68,13 @@ void BM_LoadScene(benchmark::State& state) {
     const std::string contentDir = VORPELLO_CONTENT_DIR;
     engine::Log log;
     log.setEcho(false);
-    engine::Registry registry;
-    app::registerAllComponents(registry);
     const nlohmann::json settings = app::readSettings(contentDir, log);
     for (auto _ : state) {
         engine::MemoryPrefs prefs;
-        engine::ContentLibrary content(contentDir, registry, log);
-        engine::World world(registry, prefs, log, 7);
-        app::addPlatformSystems(world, content,
-                                app::PlatformSetup::fromSettings(contentDir, settings));
+        app::GameAssembly game(prefs, log, 7,
+                               app::PlatformSetup::fromSettings(contentDir, settings));
         const auto start = std::chrono::steady_clock::now();
-        const bool loaded = world.loadSceneNow(int(state.range(0)));
+        const bool loaded = game.world().loadSceneNow(int(state.range(0)));
         const auto end = std::chrono::steady_clock::now();
         if (!loaded) {
             state.SkipWithError("the scene did not load");

@@ -5,7 +5,7 @@
 #include "engine/core/Object.hpp"
 #include "engine/core/World.hpp"
 #include "game/run/GameControl.hpp"
-#include "harness/GameWorld.hpp"
+#include "harness/TestWorld.hpp"
 
 namespace content {
 
@@ -20,7 +20,7 @@ bool startsWith(const std::string& text, const std::string& prefix) {
 
 }  // namespace
 
-GardenBot::GardenBot(harness::GameWorld& game) : game_(game) {}
+GardenBot::GardenBot(harness::TestWorld& game) : game_(game) {}
 
 GardenBot::Move GardenBot::moveFor(const std::string& name) {
     if (startsWith(name, "Carrot(Clone)")) return Move::Tap;
@@ -141,7 +141,7 @@ void GardenBot::step() {
 }
 
 void GardenBot::play(float seconds) {
-    const int frames = int(seconds / harness::GameWorld::kFrame + 0.5f);
+    const int frames = int(seconds / harness::TestWorld::kFrame + 0.5f);
     for (int i = 0; i < frames; ++i) step();
 }
 

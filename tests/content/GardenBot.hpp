@@ -11,7 +11,7 @@ class Object;
 }
 
 namespace harness {
-class GameWorld;
+class TestWorld;
 }
 
 namespace content {
@@ -33,7 +33,7 @@ public:
 
     enum class Move { None, Tap, Jump, Duck };
 
-    explicit GardenBot(harness::GameWorld& game);
+    explicit GardenBot(harness::TestWorld& game);
 
     // What to do about a hazard, by its name; a test may swap in a careless player.
     std::function<Move(const std::string&)> policy = moveFor;
@@ -62,7 +62,7 @@ private:
     void startMove(Move move);
     bool handled(const engine::Object& hazard) const;
 
-    harness::GameWorld& game_;
+    harness::TestWorld& game_;
     // Handles, so that a removed hazard can never be mistaken for a new one.
     std::vector<engine::Ref<engine::Object>> handled_;
     engine::Ref<engine::Object> ducking_;

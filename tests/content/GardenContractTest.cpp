@@ -31,7 +31,7 @@
 #include "game/worlds/GoalPostControl.hpp"
 #include "game/worlds/LevelController.hpp"
 #include "harness/CaseNames.hpp"
-#include "harness/GameWorld.hpp"
+#include "harness/TestWorld.hpp"
 
 namespace {
 
@@ -49,7 +49,7 @@ static_assert(game::LiftBoots::kHazardLayer == kHazardLayer);
 class GardenContract : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        game_ = std::make_unique<harness::GameWorld>(5);
+        game_ = std::make_unique<harness::TestWorld>(harness::WorldSetup::game().seeded(5));
         loaded_ = game_->loadScene(kGarden);
         if (loaded_) game_->stepFrames(1);
     }
@@ -70,11 +70,11 @@ protected:
         return collider != nullptr && collider->isTrigger();
     }
 
-    static std::unique_ptr<harness::GameWorld> game_;
+    static std::unique_ptr<harness::TestWorld> game_;
     static bool loaded_;
 };
 
-std::unique_ptr<harness::GameWorld> GardenContract::game_;
+std::unique_ptr<harness::TestWorld> GardenContract::game_;
 bool GardenContract::loaded_ = false;
 
 struct TagCase {

@@ -19,7 +19,7 @@
 #include "game/run/GameControl.hpp"
 #include "game/sound/VolumeValueChange.hpp"
 #include "game/worlds/LevelController.hpp"
-#include "harness/GameWorld.hpp"
+#include "harness/TestWorld.hpp"
 
 namespace {
 
@@ -69,7 +69,7 @@ protected:
 
     // Steps frames with the bot, keeping count of every bottle spent or won on the way.
     void play(float seconds) {
-        const int frames = int(seconds / harness::GameWorld::kFrame + 0.5f);
+        const int frames = int(seconds / harness::TestWorld::kFrame + 0.5f);
         for (int i = 0; i < frames; ++i) {
             bot.step();
             watch();
@@ -139,7 +139,7 @@ protected:
         ASSERT_EQ(run().yourScore, 1);
     }
 
-    harness::GameWorld game{kSeed};
+    harness::TestWorld game{harness::WorldSetup::game().seeded(kSeed)};
     GardenBot bot{game};
     std::array<int, 5> last{}, spent{}, won{};
     bool watching = false;
@@ -256,7 +256,7 @@ TEST_F(GardenRun, ThreeRunsWithEverySauceAndTheSettingsMenus) {
     usePower(1, Blue);
     EXPECT_TRUE(shown("Dino/BillEmitter/bubble(Clone)"));
     for (int i = 0; i < 60 * 40 && shown("Dino/BillEmitter/bubble(Clone)"); ++i)
-        play(harness::GameWorld::kFrame);
+        play(harness::TestWorld::kFrame);
     EXPECT_FALSE(shown("Dino/BillEmitter/bubble(Clone)")) << "three enemies burst the bubble";
     play(0.5f);
     usePower(2, Yellow);
@@ -268,7 +268,7 @@ TEST_F(GardenRun, ThreeRunsWithEverySauceAndTheSettingsMenus) {
     // Down on the ground again, once the bot's jump of the moment (if any) has landed.
     float lowest = game.find("Dino")->transform().position().y;
     for (int i = 0; i < 60 * 2 && lowest > -3.2f; ++i) {
-        play(harness::GameWorld::kFrame);
+        play(harness::TestWorld::kFrame);
         lowest = std::min(lowest, game.find("Dino")->transform().position().y);
     }
     EXPECT_FLOAT_EQ(lowest, -3.2f) << "down again after the boots";

@@ -15,7 +15,7 @@
 #include "game/run/GameControl.hpp"
 #include "game/worlds/LevelController.hpp"
 #include "harness/CaseNames.hpp"
-#include "harness/GameWorld.hpp"
+#include "harness/TestWorld.hpp"
 
 namespace {
 
@@ -34,7 +34,7 @@ std::string errorsIn(const engine::Log& log) {
 }
 
 TEST(GardenScene, ValidatesWithoutProblems) {
-    harness::GameWorld game;
+    harness::TestWorld game{harness::WorldSetup::game()};
     const engine::ValidationReport scene = game.content().validateScene(kGarden);
     EXPECT_TRUE(scene.ok()) << scene.text();
     EXPECT_TRUE(scene.warnings().empty()) << scene.text();
@@ -67,7 +67,7 @@ std::string nameOf(Move move) {
 // A fresh garden with nothing spawning and the speed held where a case puts it.
 class EmptyTrack {
 public:
-    explicit EmptyTrack(harness::GameWorld& game, float timeScale) : game_(game) {
+    explicit EmptyTrack(harness::TestWorld& game, float timeScale) : game_(game) {
         game.log().clear();
         EXPECT_TRUE(game.loadScene(kGarden));
         game.stepFrames(2);
@@ -96,22 +96,24 @@ public:
     }
 
 private:
-    harness::GameWorld& game_;
+    harness::TestWorld& game_;
 };
 
 class HazardMeeting : public ::testing::TestWithParam<Meeting> {
 protected:
     // One world for all cases: building it is the slow part, loading the scene again is quick.
-    static void SetUpTestSuite() { game_ = std::make_unique<harness::GameWorld>(5); }
+    static void SetUpTestSuite() {
+        game_ = std::make_unique<harness::TestWorld>(harness::WorldSetup::game().seeded(5));
+    }
     static void TearDownTestSuite() { game_.reset(); }
-    static std::unique_ptr<harness::GameWorld> game_;
+    static std::unique_ptr<harness::TestWorld> game_;
 };
 
-std::unique_ptr<harness::GameWorld> HazardMeeting::game_;
+std::unique_ptr<harness::TestWorld> HazardMeeting::game_;
 
 TEST_P(HazardMeeting, ClearsOnlyWithTheRightMove) {
     const Meeting m = GetParam();
-    harness::GameWorld& game = *game_;
+    harness::TestWorld& game = *game_;
     EmptyTrack track(game, m.timeScale);
     GardenBot bot(game);
     bot.policy = [&](const std::string&) { return m.move; };
@@ -122,7 +124,7 @@ TEST_P(HazardMeeting, ClearsOnlyWithTheRightMove) {
 
 // The celebration before a finish line must not keep the dinosaur from ducking.
 TEST(GardenScene, DucksUnderABlueJayWhileCelebrating) {
-    harness::GameWorld game(5);
+    harness::TestWorld game{harness::WorldSetup::game().seeded(5)};
     EmptyTrack track(game, 1.0f);
     auto* animator = game.require("Dino").getComponent<engine::Animator>();
     animator->setTrigger("winning");
@@ -140,7 +142,7 @@ TEST(GardenScene, DucksUnderABlueJayWhileCelebrating) {
 // pace. The readout shows the speed as a player counts it, though a float sum of speed-ups is
 // never exact.
 TEST(GardenScene, SpeedsUpByThreeFifthsEveryMinute) {
-    harness::GameWorld game(5);
+    harness::TestWorld game{harness::WorldSetup::game().seeded(5)};
     ASSERT_TRUE(game.loadScene(kGarden));
     game.physics().ignoreLayerCollision(8, 9, true);
     struct Minute {
@@ -171,7 +173,7 @@ TEST(GardenScene, SpeedsUpByThreeFifthsEveryMinute) {
 // The lift boots on when the first finish line comes: the dinosaur and its boots reach it in the
 // same physics step, the first crossing reported counts, and the level rises once.
 TEST(GardenScene, CrossingTheFinishLineInLiftBootsRaisesTheLevelOnce) {
-    harness::GameWorld game(5);
+    harness::TestWorld game{harness::WorldSetup::game().seeded(5)};
     game.prefs().setInt("equipslot1", 4);
     game.prefs().setInt("YellowSauce", 1);
     ASSERT_TRUE(game.loadScene(kGarden));
@@ -228,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(
 class GardenLayout : public ::testing::TestWithParam<int> {};
 
 TEST_P(GardenLayout, ThePauseButtonGoesAndComesBackWithTheControls) {
-    harness::GameWorld game(5);
+    harness::TestWorld game{harness::WorldSetup::game().seeded(5)};
     game.prefs().setInt("layout", GetParam());
     ASSERT_TRUE(game.loadScene(kGarden));
     game.stepSeconds(1.0f);
@@ -266,7 +268,7 @@ INSTANTIATE_TEST_SUITE_P(Garden, GardenLayout, ::testing::Values(0, 1, 2, 3),
 // Pausing under layout 1 hides the pause button; choosing another layout in the pause menu's
 // settings must not leave the resumed run without it.
 TEST(GardenScene, ChoosingAnotherLayoutWhilePausedKeepsThePauseButton) {
-    harness::GameWorld game(5);
+    harness::TestWorld game{harness::WorldSetup::game().seeded(5)};
     game.prefs().setInt("layout", 1);
     ASSERT_TRUE(game.loadScene(kGarden));
     game.stepSeconds(1.0f);
@@ -291,7 +293,7 @@ TEST(GardenScene, StoreAndMenuButtonsSaveAndAskForTheirScenes) {
     };
     for (const Exit exit :
          {Exit{"Menus/PauseMenu/Panel/Store", 5}, Exit{"Menus/PauseMenu/Panel/MainMenu", 0}}) {
-        harness::GameWorld game(5);
+        harness::TestWorld game{harness::WorldSetup::game().seeded(5)};
         game.prefs().setInt("Coinz", 12);
         ASSERT_TRUE(game.loadScene(kGarden));
         game.stepSeconds(1.0f);

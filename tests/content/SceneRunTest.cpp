@@ -8,7 +8,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/data/ContentLibrary.hpp"
 #include "engine/data/SceneList.hpp"
-#include "harness/GameWorld.hpp"
+#include "harness/TestWorld.hpp"
 
 namespace contenttest {
 namespace {
@@ -36,7 +36,7 @@ TEST(SceneList, ListsScenesAndReadsCleanly) {
 class EveryScene : public ::testing::TestWithParam<int> {};
 
 TEST_P(EveryScene, ValidatesAndRunsForSecondsWithoutErrors) {
-    harness::GameWorld game;
+    harness::TestWorld game{harness::WorldSetup::game()};
     const engine::ValidationReport report = game.content().validateScene(GetParam());
     ASSERT_TRUE(report.ok()) << report.text();
     ASSERT_TRUE(game.loadScene(GetParam())) << errorsIn(game.log());

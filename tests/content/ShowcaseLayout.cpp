@@ -6,14 +6,14 @@
 #include <cmath>
 
 #include "engine/ui/RectTransform.hpp"
-#include "harness/GameWorld.hpp"
+#include "harness/TestWorld.hpp"
 
 namespace contenttest {
 
 std::map<std::string, engine::UiRect> ShowcaseLayout::rectsOf(
     const std::vector<std::string>& paths) {
     std::map<std::string, engine::UiRect> rects;
-    harness::GameWorld game;
+    harness::TestWorld game{harness::WorldSetup::game()};
     if (!game.loadScene(kScene)) {
         ADD_FAILURE() << "the showcase does not load";
         return rects;

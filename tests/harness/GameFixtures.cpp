@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/audio/AudioSource.hpp"
+#include "engine/render/AnimationController.hpp"
 #include "game/rewards/Reward.hpp"
 #include "game/run/GameControl.hpp"
 #include "game/sound/SoundArray.hpp"
@@ -16,6 +17,19 @@ std::shared_ptr<const engine::AudioClip> GameFixtures::clip(std::string name, fl
     const auto frames = std::size_t(seconds * float(engine::AudioClip::kSampleRate));
     return std::make_shared<const engine::AudioClip>(std::move(name), 1,
                                                      std::vector<float>(frames, level));
+}
+
+GameFixtures::SoundManagerShape GameFixtures::SoundManagerShape::clicksOnly() {
+    SoundManagerShape shape;
+    shape.ownSource = true;
+    return shape;
+}
+
+GameFixtures::SoundManagerShape GameFixtures::SoundManagerShape::arrayOnManager(
+    std::size_t sources) {
+    SoundManagerShape shape;
+    shape.arraySources = sources;
+    return shape;
 }
 
 void GameFixtures::clickClips(game::justclick& clicks, const ClipMaker& clip) {
@@ -63,6 +77,18 @@ game::LevelController& GameFixtures::idleLevelController(engine::World& world) {
     auto& level = tagged<game::LevelController>(world, "Level", "LevelController");
     level.setEnabled(false);
     return level;
+}
+
+std::shared_ptr<const engine::AnimationController> GameFixtures::celebration() {
+    auto c = std::make_shared<engine::AnimationController>();
+    c->name = "celebration";
+    c->parameters = {{"winning", engine::AnimationController::ParameterKind::Trigger},
+                     {"notwinning", engine::AnimationController::ParameterKind::Trigger}};
+    c->states = {{"run", 1.0f, true, {}}, {"win", 1.0f, true, {}}, {"lose", 1.0f, true, {}}};
+    c->defaultState = "run";
+    c->transitions = {{"Any", "win", {{"winning", true}}, -1.0f},
+                      {"Any", "lose", {{"notwinning", true}}, -1.0f}};
+    return c;
 }
 
 }  // namespace harness

@@ -9,6 +9,10 @@
 #include "engine/core/Object.hpp"
 #include "engine/core/World.hpp"
 
+namespace engine {
+class AnimationController;
+}  // namespace engine
+
 namespace game {
 class GameControl;
 class LevelController;
@@ -38,6 +42,11 @@ public:
         bool ownSource = false;          // an AudioSource of its own, before any other
         std::size_t arraySources = 0;    // 0: no SoundArray at all
         bool sourcesOnChildren = false;  // on "Source0", "Source1"... rather than the manager
+
+        // A source of its own for the clicks, and no SoundArray.
+        static SoundManagerShape clicksOnly();
+        // A SoundArray of `sources` sources on the manager itself, and no source of its own.
+        static SoundManagerShape arrayOnManager(std::size_t sources);
     };
     struct SoundManager {
         engine::Object* object = nullptr;
@@ -62,6 +71,9 @@ public:
     // A level controller tagged "LevelController" that stays disabled, for tests that need one
     // to be found but not its goals and prizes.
     static game::LevelController& idleLevelController(engine::World& world);
+
+    // The player's celebration: "winning" leads to "win", "notwinning" to "lose".
+    static std::shared_ptr<const engine::AnimationController> celebration();
 };
 
 }  // namespace harness

@@ -1,20 +1,10 @@
 #include "ProbeWorld.hpp"
 
-#include "FunctionScene.hpp"
-
 namespace coretest {
 
 ProbeWorld::ProbeWorld(std::uint64_t seed) : harness::TestWorld(seed) {
     registerClass<Probe>("Probe");
     Probe::journal().clear();
-    world().setSceneResolver([this](int index, std::string& error) {
-        auto it = scenes_.find(index);
-        if (it == scenes_.end()) {
-            error = "no scene " + std::to_string(index) + " in this test";
-            return std::unique_ptr<engine::SceneBuilder>();
-        }
-        return std::unique_ptr<engine::SceneBuilder>(std::make_unique<FunctionScene>(it->second));
-    });
 }
 
 Probe& ProbeWorld::probed(const std::string& name, engine::Transform* parent) {
@@ -33,10 +23,6 @@ Probe& ProbeWorld::addProbe(engine::Object& object, const std::string& label) {
 std::vector<std::string> ProbeWorld::journalSince(std::size_t mark) const {
     const auto& entries = Probe::journal();
     return {entries.begin() + std::ptrdiff_t(std::min(mark, entries.size())), entries.end()};
-}
-
-void ProbeWorld::addScene(int index, Build build) {
-    scenes_[index] = std::move(build);
 }
 
 }  // namespace coretest

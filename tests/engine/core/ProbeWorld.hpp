@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -10,11 +8,9 @@
 
 namespace coretest {
 
-// A test world with Probe registered, an empty journal, and scenes built by lambdas.
+// A test world with Probe registered and an empty journal, and the journal's readers.
 class ProbeWorld : public harness::TestWorld {
 public:
-    using Build = std::function<void(engine::World&)>;
-
     explicit ProbeWorld(std::uint64_t seed = 1);
 
     // An object with a probe labelled with the object's name.
@@ -24,12 +20,6 @@ public:
     std::vector<std::string>& journal() { return Probe::journal(); }
     // The journal entries written since `mark` (a size taken earlier).
     std::vector<std::string> journalSince(std::size_t mark) const;
-
-    // Makes `index` a scene the world can load; any other index is refused.
-    void addScene(int index, Build build);
-
-private:
-    std::map<int, Build> scenes_;
 };
 
 }  // namespace coretest

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "../ui/UiFixture.hpp"
 #include "engine/input/TouchAxisControl.hpp"
 #include "engine/input/TouchButtonControl.hpp"
 #include "harness/CaseNames.hpp"
+#include "harness/UiFixture.hpp"
 
 namespace engine::test {
 namespace {

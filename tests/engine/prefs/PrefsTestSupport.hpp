@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include "support/IoCalls.hpp"
+
 // Helpers for the progress store tests: scratch folders, raw file contents, a second SQLite
 // connection standing in for another process, and a way to make file permissions bite as root.
 namespace prefs_test {
@@ -66,12 +68,7 @@ private:
     bool changed_ = false;
 };
 
-// Counts of read and write system calls made by this process so far, or -1 each when the kernel
-// does not report them.
-struct IoCalls {
-    long long reads = -1;
-    long long writes = -1;
-};
-IoCalls ioCalls();
+using support::IoCalls;
+using support::ioCalls;
 
 }  // namespace prefs_test

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <string>
 
-#include "RenderTestSupport.hpp"
 #include "engine/render/Window.hpp"
+#include "harness/RenderTestSupport.hpp"
 
 namespace engine {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <fstream>
 
-#include "RenderTestSupport.hpp"
 #include "engine/render/RenderError.hpp"
 #include "engine/render/Renderer2D.hpp"
 #include "engine/render/SvgRasterizer.hpp"
+#include "harness/RenderTestSupport.hpp"
 
 namespace engine {
 namespace {

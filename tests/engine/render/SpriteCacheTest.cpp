@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "RenderTestSupport.hpp"
 #include "engine/render/RenderError.hpp"
 #include "engine/render/SpriteCache.hpp"
 #include "harness/CaseNames.hpp"
+#include "harness/RenderTestSupport.hpp"
 
 namespace engine {
 namespace {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "RenderTestSupport.hpp"
 #include "engine/render/Image.hpp"
 #include "engine/render/RenderError.hpp"
 #include "engine/render/SvgRasterizer.hpp"
 #include "harness/CaseNames.hpp"
+#include "harness/RenderTestSupport.hpp"
 
 namespace engine {
 namespace {

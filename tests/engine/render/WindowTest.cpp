@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <optional>
 
-#include "RenderTestSupport.hpp"
 #include "engine/render/RenderError.hpp"
 #include "engine/render/Window.hpp"
+#include "harness/RenderTestSupport.hpp"
 
 namespace engine {
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "UiFixture.hpp"
 #include "engine/input/TouchAxisControl.hpp"
 #include "engine/ui/Slider.hpp"
 #include "harness/CaseNames.hpp"
+#include "harness/UiFixture.hpp"
 
 namespace engine::test {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "UiFixture.hpp"
+#include "harness/UiFixture.hpp"
 
 namespace engine::test {
 namespace {

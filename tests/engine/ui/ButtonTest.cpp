@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "UiFixture.hpp"
 #include "engine/ui/UiDrawList.hpp"
+#include "harness/UiFixture.hpp"
 
 namespace engine::test {
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "UiFixture.hpp"
 #include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/Scrollbar.hpp"
 #include "harness/CaseNames.hpp"
+#include "harness/UiFixture.hpp"
 
 namespace engine::test {
 namespace {

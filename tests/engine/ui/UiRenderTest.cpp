@@ -2,8 +2,6 @@
 
 #include <filesystem>
 
-#include "../render/RenderTestSupport.hpp"
-#include "UiFixture.hpp"
 #include "engine/render/Renderer2D.hpp"
 #include "engine/render/SpriteCache.hpp"
 #include "engine/render/TextLabelCache.hpp"
@@ -12,6 +10,8 @@
 #include "engine/ui/Scrollbar.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/UiRenderer.hpp"
+#include "harness/RenderTestSupport.hpp"
+#include "harness/UiFixture.hpp"
 
 namespace engine::test {
 namespace {

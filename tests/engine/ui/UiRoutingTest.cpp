@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "UiFixture.hpp"
 #include "engine/ui/ScrollRect.hpp"
 #include "harness/CaseNames.hpp"
+#include "harness/UiFixture.hpp"
 
 namespace engine::test {
 namespace {

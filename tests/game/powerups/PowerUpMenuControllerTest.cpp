@@ -209,9 +209,9 @@ TEST_F(RedSauce, RacesAheadUnhittableWithEightBonusPointsThenPutsEverythingBack)
 
 TEST_F(RedSauce, LastsUnderTwoRealSecondsAtTimeScaleOne) {
     pumc->usePowerButton1();
-    w.step(int(1.9f / RunWorld::kStep));
+    w.step(int(1.9f / harness::TestWorld::kPhysicsStep));
     EXPECT_EQ(w.time().timeScale, 11.0f);
-    w.step(int(0.1f / RunWorld::kStep));
+    w.step(int(0.1f / harness::TestWorld::kPhysicsStep));
     EXPECT_EQ(w.time().timeScale, 1.0f);
 }
 
@@ -277,7 +277,7 @@ TEST_F(PowerButtons, ASpeedUpDuringTheGreenSauceIsLostWhenItEnds) {
     begin(2, 0);
     w.world().setTimeScale(1.6f);
     pumc->usePowerButton1();
-    w.step(int(1.5f / RunWorld::kStep));
+    w.step(int(1.5f / harness::TestWorld::kPhysicsStep));
     EXPECT_FLOAT_EQ(w.time().timeScale, 1.1f) << "the run controller sped up meanwhile";
     for (int i = 0; i < 1000 && !pumc->puOn; ++i) w.step();
     ASSERT_TRUE(pumc->puOn) << "the effect ended";

@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "../run/RunWorld.hpp"
 #include "engine/core/Template.hpp"
 #include "engine/physics/Physics2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
@@ -19,6 +18,7 @@
 #include "game/worlds/GoalPostControl.hpp"
 #include "game/worlds/LevelController.hpp"
 #include "harness/GameFixtures.hpp"
+#include "harness/TestWorld.hpp"
 
 namespace gametest {
 
@@ -31,7 +31,8 @@ protected:
     static constexpr float kStart = 1.0f;
 
     PowerUpStage() {
-        engine::Object& sounds = w.soundManager();
+        engine::Object& sounds =
+            *w.soundManager(harness::GameFixtures::SoundManagerShape::arrayOnManager(15)).object;
 
         wallet = &harness::GameFixtures::wallet(w.world());
         wallet->Soundz = engine::refTo(sounds.getComponent<game::SoundArray>());
@@ -122,7 +123,7 @@ protected:
         return n;
     }
 
-    RunWorld w;
+    harness::TestWorld w{harness::WorldSetup::run()};
     game::Reward* wallet = nullptr;
     game::GameControl* gc = nullptr;
     game::LevelController* level = nullptr;

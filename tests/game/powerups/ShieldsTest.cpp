@@ -88,12 +88,12 @@ TEST_F(Boots, LetEnemiesThroughForFifteenScaledSecondsThenClearTheScreen) {
     w.world().setTimeScale(2.0f);
     w.enemy("PolarBear(Clone)", {5.0f, -2.0f});
 
-    w.step(int(7.4f / RunWorld::kStep));  // 14.8 scaled seconds
+    w.step(int(7.4f / harness::TestWorld::kPhysicsStep));  // 14.8 scaled seconds
     EXPECT_FALSE(bootsRef.empty());
     EXPECT_FALSE(enemiesHitBoots());
     EXPECT_EQ(copies("PolarBear(Clone)"), 1);
 
-    w.step(int(0.2f / RunWorld::kStep));
+    w.step(int(0.2f / harness::TestWorld::kPhysicsStep));
     EXPECT_TRUE(bootsRef.empty());
     EXPECT_TRUE(enemiesHitBoots());
     EXPECT_EQ(copies("PolarBear(Clone)"), 0);
@@ -356,7 +356,7 @@ class Freeze : public ::testing::Test {
 protected:
     Freeze() : power(w.object("Power").addComponent<game::lifeofpowerup>()) { w.step(); }
 
-    RunWorld w;
+    harness::TestWorld w{harness::WorldSetup::run()};
     game::lifeofpowerup& power;
 };
 

@@ -3,16 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "../run/PlayTestWorld.hpp"
 #include "game/presentation/PresentationComponents.hpp"
 #include "game/presentation/buttonLayout.hpp"
 #include "harness/CaseNames.hpp"
+#include "harness/TestWorld.hpp"
 
 namespace {
 
 class ControlLayouts : public ::testing::Test {
 protected:
-    playtest::PlayTestWorld w;
+    harness::TestWorld w{harness::WorldSetup::play()};
     game::buttonLayout* layout = nullptr;
     std::vector<engine::Object*> buttons;
     std::vector<engine::Vec2> start;

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "../run/PlayTestWorld.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "game/presentation/PresentationComponents.hpp"
@@ -11,6 +10,7 @@
 #include "game/presentation/TurnOffatNight.hpp"
 #include "game/presentation/camerabackgroudn.hpp"
 #include "harness/CaseNames.hpp"
+#include "harness/TestWorld.hpp"
 
 namespace {
 
@@ -21,7 +21,7 @@ const engine::Color kNight{0.05f, 0.05f, 0.2f, 1.0f};
 
 class SkyColour : public ::testing::Test {
 protected:
-    playtest::PlayTestWorld w;
+    harness::TestWorld w{harness::WorldSetup::play()};
     engine::Camera* camera = nullptr;
     game::camerabackgroudn* sky = nullptr;
     std::vector<engine::Object*> clouds;
@@ -32,7 +32,7 @@ protected:
             game::registerPresentationComponents(w.registry());
         }
         w.registerOnce<engine::AudioSource>("AudioSource");
-        w.soundManager();
+        w.soundManager(harness::GameFixtures::SoundManagerShape::clicksOnly());
     }
 
     // Five clouds (one more than the day sky shows), five stars shown by the scene.

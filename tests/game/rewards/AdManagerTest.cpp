@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "../sound/SoundManagerFixture.hpp"
 #include "engine/services/TestAdService.hpp"
 #include "engine/ui/Button.hpp"
 #include "game/rewards/AdManager.hpp"
 #include "game/rewards/AdSpawner.hpp"
 #include "game/rewards/Reward.hpp"
 #include "harness/CaseNames.hpp"
+#include "harness/SoundFixtures.hpp"
 
 namespace gametest {
 namespace {
@@ -52,7 +52,7 @@ protected:
         return lines;
     }
 
-    mutable SoundWorld game;
+    mutable harness::TestWorld game{harness::WorldSetup::sound()};
 };
 
 TEST_F(AdManagerTest, StartUpListensInitialisesWithTheBuildsIdentifierAndSetsHit) {
@@ -208,7 +208,7 @@ TEST_F(AdManagerTest, EachScenesWrapperHearsOnlyWhileItsSceneIsLoaded) {
 }
 
 TEST(AdSpawnerTest, HidesEveryPanelThenBothAnswerButtonsAtStartUp) {
-    SoundWorld game;
+    harness::TestWorld game{harness::WorldSetup::sound()};
     engine::Object& holder = game.world().createObject("AdHolder");
     std::vector<engine::Object*> panels;
     for (const char* name : {"Panel1", "Panel2", "Panel3"}) {

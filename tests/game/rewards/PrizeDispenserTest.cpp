@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "../run/PlayTestWorld.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/rewards/PrizeBubbleMovement.hpp"
 #include "game/rewards/PrizeComponents.hpp"
@@ -13,6 +12,7 @@
 #include "game/rewards/Reward.hpp"
 #include "harness/CaseNames.hpp"
 #include "harness/GameFixtures.hpp"
+#include "harness/TestWorld.hpp"
 
 namespace {
 
@@ -26,18 +26,18 @@ struct Wallet {
 // copy tells which prize it announces.
 class PrizePay : public ::testing::Test {
 protected:
-    playtest::PlayTestWorld w;
+    harness::TestWorld w{harness::WorldSetup::play()};
     PrizeDispenser* pd = nullptr;
     game::Reward* wallet = nullptr;
     engine::Object* labels = nullptr;
 
-    explicit PrizePay(std::uint64_t seed = 1) : w(seed) {}
+    explicit PrizePay(std::uint64_t seed = 1) : w(harness::WorldSetup::play().seeded(seed)) {}
 
     void SetUp() override {
         w.registerGroupOnce("PrizeDispenser", &game::registerPrizeComponents);
         w.registerOnce<engine::AudioSource>("AudioSource");
         w.registerOnce<engine::Text>("Text");
-        w.soundManager();
+        w.soundManager(harness::GameFixtures::SoundManagerShape::clicksOnly());
 
         wallet = &harness::GameFixtures::wallet(w.world());
 
@@ -56,7 +56,7 @@ protected:
         pd->prizevalue = engine::Template{label.ref(), "PrizeLabel"};
         for (const char* clip :
              {"spawn", "redsauce", "greensauce", "bubblespopping", "bluesauce", "yellowsauce"}) {
-            clipField(clip) = playtest::clip(clip);
+            clipField(clip) = w.clip(clip);
         }
         engine::Object& spot = w.create("PrizeSpot");
         spot.transform().setPosition({0.0f, -2.0f});

@@ -7,10 +7,10 @@
 #include <map>
 #include <string>
 
-#include "../sound/SoundManagerFixture.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/rewards/Reward.hpp"
 #include "harness/CaseNames.hpp"
+#include "harness/SoundFixtures.hpp"
 
 namespace gametest {
 namespace {
@@ -50,7 +50,7 @@ protected:
     std::string label() { return game.find("CoinsText")->getComponent<engine::Text>()->text; }
     std::int32_t stored(const char* key) { return game.prefs().getInt(key); }
 
-    SoundWorld game;
+    harness::TestWorld game{harness::WorldSetup::sound()};
     SoundManager manager;
 };
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "RunWorld.hpp"
 #include "engine/physics/Physics2D.hpp"
 #include "game/run/BetterJump.hpp"
 #include "harness/CaseNames.hpp"
+#include "harness/TestWorld.hpp"
 
 namespace gametest {
 namespace {
@@ -24,17 +24,17 @@ class BetterJumpGravity : public ::testing::TestWithParam<GravityCase> {};
 // velocity; it still reads the global gravity.
 TEST_P(BetterJumpGravity, AddsExtraGravityForTheFrame) {
     const GravityCase& c = GetParam();
-    RunWorld w;
+    harness::TestWorld w{harness::WorldSetup::run()};
     w.physics().setGravity({0.0f, c.gravity});
     engine::Object& dino = w.object("Dino", {0.0f, 5.0f});
     engine::Rigidbody2D& body = w.floatingBody(dino);
     auto& jump = dino.addComponent<game::BetterJump>();
     jump.fallMultiplier = c.fallMultiplier;
     jump.lowJumpMultiplier = c.lowJumpMultiplier;
-    if (c.jumpHeld) w.holdJump();
+    if (c.jumpHeld) w.holdButton("Jump");
     body.setVelocity({1.25f, c.verticalVelocity});
 
-    w.step(1, c.frameSeconds);
+    w.stepFrames(1, c.frameSeconds);
 
     EXPECT_FLOAT_EQ(body.velocity().y, c.expected);
     EXPECT_EQ(body.velocity().x, 1.25f);
@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
     }));
 
 TEST(BetterJump, AStoppedClockAddsNothing) {
-    RunWorld w;
+    harness::TestWorld w{harness::WorldSetup::run()};
     engine::Object& dino = w.object("Dino", {0.0f, 5.0f});
     engine::Rigidbody2D& body = w.floatingBody(dino);
     dino.addComponent<game::BetterJump>();

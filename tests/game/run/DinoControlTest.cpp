@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "RunWorld.hpp"
 #include "engine/physics/Physics2D.hpp"
 #include "engine/render/AnimationController.hpp"
 #include "engine/render/Animator.hpp"
@@ -18,6 +17,7 @@
 #include "game/worlds/LevelController.hpp"
 #include "harness/CaseNames.hpp"
 #include "harness/GameFixtures.hpp"
+#include "harness/TestWorld.hpp"
 
 namespace gametest {
 namespace {
@@ -30,13 +30,14 @@ class DinoControlTest : public ::testing::Test {
 protected:
     static constexpr float kGroundTop = -3.0f;
     static constexpr float kHeight = 1.6f;
-    static constexpr float kGravityStep = -9.81f * RunWorld::kStep;
+    static constexpr float kGravityStep = -9.81f * harness::TestWorld::kPhysicsStep;
 
     DinoControlTest() {
         engine::Object& ground = w.object("Ground", {0.0f, kGroundTop - 0.5f});
         ground.addComponent<engine::BoxCollider2D>().setSize({40.0f, 1.0f});
 
-        engine::Object& sounds = w.soundManager();
+        engine::Object& sounds =
+            *w.soundManager(harness::GameFixtures::SoundManagerShape::arrayOnManager(15)).object;
         // Only its contact flags take part here.
         level = &harness::GameFixtures::idleLevelController(w.world());
 
@@ -74,7 +75,7 @@ protected:
         w.step();
     }
 
-    RunWorld w;
+    harness::TestWorld w{harness::WorldSetup::run()};
     game::LevelController* level = nullptr;
     game::Reward* wallet = nullptr;
     engine::Object* dino = nullptr;
@@ -87,9 +88,9 @@ TEST_F(DinoControlTest, UpOnTheGroundAddsOneJumpForceAndNoneInTheAir) {
     w.step(3);
     ASSERT_EQ(vy(), 0.0f) << "standing on the ground";
 
-    w.holdVertical(1.0f);
+    w.holdAxis("Vertical", 1.0f);
     w.step();
-    EXPECT_FLOAT_EQ(vy(), 750.0f / body->mass() * RunWorld::kStep + kGravityStep);
+    EXPECT_FLOAT_EQ(vy(), 750.0f / body->mass() * harness::TestWorld::kPhysicsStep + kGravityStep);
 
     // Up stays held for the whole rise: only gravity acts until the character lands.
     float previous = vy();
@@ -103,13 +104,13 @@ TEST_F(DinoControlTest, UpOnTheGroundAddsOneJumpForceAndNoneInTheAir) {
 
 TEST_F(DinoControlTest, AHeavierBodyRisesLessFromTheSameForce) {
     body->setMass(2.5f);
-    w.holdVertical(1.0f);
+    w.holdAxis("Vertical", 1.0f);
     w.step();
-    EXPECT_FLOAT_EQ(vy(), 750.0f / 2.5f * RunWorld::kStep + kGravityStep);
+    EXPECT_FLOAT_EQ(vy(), 750.0f / 2.5f * harness::TestWorld::kPhysicsStep + kGravityStep);
 }
 
 TEST_F(DinoControlTest, HoldingUpJumpsAgainOnlyAfterLanding) {
-    w.holdVertical(1.0f);
+    w.holdAxis("Vertical", 1.0f);
     int jumps = 0;
     float previous = 0.0f;
     for (int i = 0; i < 200; ++i) {  // 4 s: one rise and fall takes about 3 s
@@ -121,7 +122,7 @@ TEST_F(DinoControlTest, HoldingUpJumpsAgainOnlyAfterLanding) {
 }
 
 TEST_F(DinoControlTest, OnlyAnUpValueOfExactlyOneJumps) {
-    w.holdVertical(0.99f);
+    w.holdAxis("Vertical", 0.99f);
     w.step(2);
     EXPECT_EQ(vy(), 0.0f);
 }
@@ -139,7 +140,7 @@ TEST_P(DuckRule, DucksOnlyWithDownPressedAndNotRising) {
     body->setGravityScale(0.0f);
     dino->transform().setPosition({0.0f, 5.0f});  // in the air, away from the ground
     body->setVelocity({0.0f, c.verticalVelocity});
-    w.holdVertical(c.input);
+    w.holdAxis("Vertical", c.input);
     w.step();
     EXPECT_EQ(control->IsDown, c.ducks);
     EXPECT_EQ(anim->getBool("isDown"), c.ducks);
@@ -156,9 +157,9 @@ INSTANTIATE_TEST_SUITE_P(
     }));
 
 TEST_F(DinoControlTest, DownDuringARiseDucksAtTheFirstStepThatIsNoLongerRising) {
-    w.holdVertical(1.0f);
+    w.holdAxis("Vertical", 1.0f);
     w.step();
-    w.holdVertical(-1.0f);
+    w.holdAxis("Vertical", -1.0f);
     bool sawRisingUpright = false;
     bool ducked = false;
     for (int i = 0; i < 120 && !ducked; ++i) {
@@ -181,7 +182,7 @@ TEST_F(DinoControlTest, DuckingSwapsTheFootstepLoopsOneStepLate) {
     EXPECT_TRUE(walking());
     EXPECT_FALSE(walkingLow());
 
-    w.holdVertical(-1.0f);
+    w.holdAxis("Vertical", -1.0f);
     w.step();  // ducks now; the loops follow the state of the step before
     EXPECT_TRUE(control->IsDown);
     EXPECT_TRUE(walking());
@@ -190,7 +191,7 @@ TEST_F(DinoControlTest, DuckingSwapsTheFootstepLoopsOneStepLate) {
     EXPECT_FALSE(walking());
     EXPECT_TRUE(walkingLow());
 
-    w.releaseVertical();
+    w.releaseAxis("Vertical");
     w.step();
     EXPECT_FALSE(control->IsDown);
     EXPECT_TRUE(walkingLow());
@@ -202,14 +203,14 @@ TEST_F(DinoControlTest, DuckingSwapsTheFootstepLoopsOneStepLate) {
 TEST_F(DinoControlTest, TheUprightLoopStopsInTheAir) {
     w.step();
     ASSERT_TRUE(walking());
-    w.holdVertical(1.0f);
+    w.holdAxis("Vertical", 1.0f);
     w.step(2);
     EXPECT_FALSE(walking());
     EXPECT_FALSE(walkingLow());
 }
 
 TEST_F(DinoControlTest, TimeScaleZeroSilencesBothLoopsEveryFrame) {
-    w.holdVertical(-1.0f);
+    w.holdAxis("Vertical", -1.0f);
     w.step(2);
     ASSERT_TRUE(walkingLow());
     w.world().setTimeScale(0.0f);
@@ -253,29 +254,29 @@ INSTANTIATE_TEST_SUITE_P(Cases, JumpSound,
 
 TEST_F(DinoControlTest, AShortHopPlaysTheJumpSoundOnceAndAHeldJumpOnEveryStepInTheInterval) {
     dino->addComponent<game::BetterJump>();
-    w.holdVertical(1.0f);
+    w.holdAxis("Vertical", 1.0f);
     w.step();
-    w.releaseVertical();
+    w.releaseAxis("Vertical");
     w.step(30);
     EXPECT_EQ(w.timesPlayed("jump"), 1) << "the low-jump gravity crosses the interval at once";
 
     w.step(60);  // landed
     ASSERT_EQ(vy(), 0.0f);
-    w.holdJump();
-    w.holdVertical(1.0f);
+    w.holdButton("Jump");
+    w.holdAxis("Vertical", 1.0f);
     w.step();
-    w.releaseVertical();
+    w.releaseAxis("Vertical");
     w.step(30);
     // 14.80 down to 13.03 in steps of 9.81 x 0.02: ten steps inside the interval.
     EXPECT_EQ(w.timesPlayed("jump"), 1 + 10);
 }
 
 TEST_F(DinoControlTest, AStoppedGameKeepsTheLastInput) {
-    w.holdVertical(-1.0f);
+    w.holdAxis("Vertical", -1.0f);
     w.step();
     ASSERT_TRUE(control->IsDown);
     game::GameControl::gameStopped = true;
-    w.releaseVertical();
+    w.releaseAxis("Vertical");
     w.step(3);
     EXPECT_TRUE(control->IsDown);
     game::GameControl::gameStopped = false;

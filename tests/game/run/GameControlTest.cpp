@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -5,11 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "PlayTestWorld.hpp"
+#include "engine/input/Input.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/Physics2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/prefs/MemoryPrefs.hpp"
+#include "engine/services/Application.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/rewards/Reward.hpp"
 #include "game/run/GameControl.hpp"
@@ -19,6 +21,7 @@
 #include "game/sound/justclick.hpp"
 #include "harness/CaseNames.hpp"
 #include "harness/GameFixtures.hpp"
+#include "harness/TestWorld.hpp"
 
 namespace {
 
@@ -27,7 +30,7 @@ using game::GameControl;
 // A play scene's run controller with every menu object, sound and partner it drives.
 class RunControl : public ::testing::Test {
 protected:
-    playtest::PlayTestWorld w;
+    harness::TestWorld w{harness::WorldSetup::play()};
     GameControl* gc = nullptr;
     game::Reward* wallet = nullptr;
     engine::AudioSource* theme = nullptr;
@@ -42,7 +45,7 @@ protected:
 
     // Builds the scene; the run starts on the first frame.
     void build(float timeScale = 1.0f) {
-        w.soundManager();
+        w.soundManager(harness::GameFixtures::SoundManagerShape::clicksOnly());
 
         wallet = &harness::GameFixtures::wallet(w.world());
 

@@ -3,7 +3,6 @@
 #include <functional>
 #include <string>
 
-#include "RunWorld.hpp"
 #include "engine/core/Template.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/physics/Physics2D.hpp"
@@ -29,6 +28,7 @@
 #include "game/worlds/LevelController.hpp"
 #include "harness/CaseNames.hpp"
 #include "harness/GameFixtures.hpp"
+#include "harness/TestWorld.hpp"
 
 namespace gametest {
 namespace {
@@ -67,7 +67,7 @@ public:
         w.step();
     }
 
-    RunWorld w;
+    harness::TestWorld w{harness::WorldSetup::run()};
     game::GameControl* gc = nullptr;
     game::LevelController* level = nullptr;
     engine::Object* dino = nullptr;
@@ -86,12 +86,12 @@ TEST_P(LeftEdge, LandingExactlyOnMinusThirteenSurvivesAndTheNextFrameRemoves) {
     engine::Component& m = GetParam().make(*this, -12.5f, -4.0f);
     const engine::Ref<engine::Object> moved = m.object().ref();
 
-    w.step(1, 0.125f);
+    w.stepFrames(1, 0.125f);
     ASSERT_FALSE(moved.empty());
     EXPECT_EQ(moved->transform().position().x, -13.0f);
     EXPECT_EQ(moved->transform().position().y, 2.0f);
 
-    w.step(1, 0.125f);
+    w.stepFrames(1, 0.125f);
     EXPECT_TRUE(moved.empty());
 }
 
@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(HazardTest, HazardsMoveByTheScaledFrameTime) {
     auto& carrot = mover<game::ObstacleControl>("Carrot(Clone)", 10.0f, -5.0f);
     w.world().setTimeScale(2.0f);
-    w.step(1, 0.125f);
+    w.stepFrames(1, 0.125f);
     EXPECT_FLOAT_EQ(carrot.transform().position().x, 10.0f - 5.0f * 0.25f);
 }
 
@@ -288,13 +288,13 @@ class SceneryWrap : public ::testing::TestWithParam<WrapCase> {};
 
 TEST_P(SceneryWrap, PassingTheLeftWayPointPlacesItAtTheRightOne) {
     const WrapCase& c = GetParam();
-    RunWorld w;
+    harness::TestWorld w{harness::WorldSetup::run()};
     engine::Object& hill = w.object("Hill", {c.x, -2.0f});
     auto& cycle = hill.addComponent<game::MoveLeftCycle>();
     cycle.moveSpeed = c.moveSpeed;
     cycle.leftWayPointX = c.left;
     cycle.rightWayPointX = c.right;
-    w.step(1, c.frameSeconds);
+    w.stepFrames(1, c.frameSeconds);
     EXPECT_FLOAT_EQ(hill.transform().position().x, c.expected);
     EXPECT_EQ(hill.transform().position().y, -2.0f);
 }
@@ -310,7 +310,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SceneryWrap,
                          }));
 
 TEST(MoveLeftCycle, TheDefaultSpeedDriftsRightAndNeverWraps) {
-    RunWorld w;
+    harness::TestWorld w{harness::WorldSetup::run()};
     engine::Object& cloud = w.object("Cloud", {7.9f, 3.0f});
     cloud.addComponent<game::MoveLeftCycle>();
     w.step(100);
@@ -318,7 +318,7 @@ TEST(MoveLeftCycle, TheDefaultSpeedDriftsRightAndNeverWraps) {
 }
 
 TEST(SweetChildoMine, CopiesItsChildAtTheRightEdgeAndKeepsLayersEightAndTenApart) {
-    RunWorld w;
+    harness::TestWorld w{harness::WorldSetup::run()};
     engine::Object& snail = w.world().createTemplate("Snail");
     snail.transform().setPosition({-3.0f, 4.0f});
     auto& spawner = w.object("Spawner", {2.0f, 2.0f}).addComponent<game::SweetChildoMine>();
@@ -342,7 +342,7 @@ TEST(SweetChildoMine, CopiesItsChildAtTheRightEdgeAndKeepsLayersEightAndTenApart
 }
 
 TEST(movetheGrot, TheCopyThatStartedLastIsMovedByThePlatformAxes) {
-    RunWorld w;
+    harness::TestWorld w{harness::WorldSetup::run()};
     engine::Object& first = w.object("First");
     auto& firstBody = w.floatingBody(first);
     first.addComponent<game::movetheGrot>().moveSpeed = 5.0f;
@@ -361,11 +361,11 @@ TEST(movetheGrot, TheCopyThatStartedLastIsMovedByThePlatformAxes) {
 }
 
 TEST(movetheGrot, TheOnScreenControlsDoNotSteerIt) {
-    RunWorld w;
+    harness::TestWorld w{harness::WorldSetup::run()};
     engine::Object& grot = w.object("Grot");
     auto& body = w.floatingBody(grot);
     grot.addComponent<game::movetheGrot>();
-    w.holdVertical(1.0f);
+    w.holdAxis("Vertical", 1.0f);
     w.step(30);
     EXPECT_EQ(body.velocity(), (Vec2{0.0f, 0.0f}));
 }
@@ -425,7 +425,7 @@ INSTANTIATE_TEST_SUITE_P(
     }));
 
 TEST(Perce, TheSliderFollowsTheSharedMusicVolume) {
-    RunWorld w;
+    harness::TestWorld w{harness::WorldSetup::run()};
     engine::Object& holder = w.object("Volume");
     auto& slider = holder.addComponent<engine::Slider>();
     holder.addComponent<game::Perce>().volumeadjuster = engine::refTo(&slider);
@@ -438,7 +438,7 @@ TEST(Perce, TheSliderFollowsTheSharedMusicVolume) {
 }
 
 TEST(Dinopoweredup, HalvesAndRestoresTheAlphaOfTheColourTakenAtStartUp) {
-    RunWorld w;
+    harness::TestWorld w{harness::WorldSetup::run()};
     engine::Object& dino = w.object("Dino");
     auto& renderer = dino.addComponent<engine::SpriteRenderer>();
     renderer.color = {0.2f, 0.4f, 0.6f, 1.0f};

@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "SoundManagerFixture.hpp"
 #include "game/sound/BGMusic.hpp"
 #include "harness/CaseNames.hpp"
+#include "harness/SoundFixtures.hpp"
 
 namespace gametest {
 namespace {
@@ -47,7 +47,7 @@ protected:
         return out;
     }
 
-    SoundWorld game;
+    harness::TestWorld game{harness::WorldSetup::sound()};
     std::array<engine::AudioSource*, 3> themes{};
     game::BGMusic* bg = nullptr;
 };

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "SoundManagerFixture.hpp"
 #include "game/sound/RandomSoundScript.hpp"
 #include "game/sound/jumpingsoundscript.hpp"
 #include "game/sound/soundAndPitchonStart.hpp"
 #include "harness/CaseNames.hpp"
+#include "harness/SoundFixtures.hpp"
 
 namespace gametest {
 namespace {
@@ -35,7 +35,7 @@ protected:
         return script;
     }
 
-    SoundWorld game;
+    harness::TestWorld game{harness::WorldSetup::sound()};
 };
 
 TEST_P(RandomSoundScriptTest, PlaysEveryClipInTurnOfChanceAtAPitchInsideTheRange) {
@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Ranges, RandomSoundScriptTest,
                          }));
 
 TEST(RandomSoundScriptEdge, EqualBoundsGiveExactlyThatPitch) {
-    SoundWorld game;
+    harness::TestWorld game{harness::WorldSetup::sound()};
     engine::Object& dino = game.world().createObject("Dino");
     addSource(dino);
     auto& script = dino.addComponent<game::RandomSoundScript>();
@@ -89,7 +89,7 @@ TEST(RandomSoundScriptEdge, EqualBoundsGiveExactlyThatPitch) {
 }
 
 TEST(RandomSoundScriptEdge, NoClipsPlaysNothingAndDoesNotFail) {
-    SoundWorld game;
+    harness::TestWorld game{harness::WorldSetup::sound()};
     engine::Object& dino = game.world().createObject("Dino");
     addSource(dino, "old");
     auto& script = dino.addComponent<game::RandomSoundScript>();
@@ -101,7 +101,7 @@ TEST(RandomSoundScriptEdge, NoClipsPlaysNothingAndDoesNotFail) {
 
 class SoundAndPitchOnStartTest : public testing::Test {
 protected:
-    SoundWorld game;
+    harness::TestWorld game{harness::WorldSetup::sound()};
 };
 
 TEST_F(SoundAndPitchOnStartTest, ChoosesAClipAndPitchButDoesNotPlay) {
@@ -155,7 +155,7 @@ protected:
         return script;
     }
 
-    SoundWorld game;
+    harness::TestWorld game{harness::WorldSetup::sound()};
 };
 
 TEST_F(JumpingSoundScriptTest, PlaysTheClipsInTurnAndStartsOverAfterTheLast) {

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "SoundManagerFixture.hpp"
 #include "engine/audio/AudioSystem.hpp"
 #include "game/sound/SoundArray.hpp"
 #include "game/sound/justclick.hpp"
 #include "game/sound/playsimpleClickSound.hpp"
+#include "harness/SoundFixtures.hpp"
 
 namespace gametest {
 namespace {
@@ -24,7 +24,7 @@ protected:
         game.clearPlayed();
     }
 
-    SoundWorld game;
+    harness::TestWorld game{harness::WorldSetup::sound()};
     SoundManager manager;
 };
 
@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.operation); });
 
 TEST(JustclickStartUp, AClickAskedForBeforeItsOwnStartUpStillSounds) {
-    SoundWorld game;
+    harness::TestWorld game{harness::WorldSetup::sound()};
     SoundManager manager = makeSoundManager(game.world());
 
     manager.clicks->drumrollz();

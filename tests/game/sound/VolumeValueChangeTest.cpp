@@ -6,11 +6,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "SoundManagerFixture.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/reflect/Binding.hpp"
 #include "engine/ui/Slider.hpp"
 #include "game/sound/VolumeValueChange.hpp"
+#include "harness/SoundFixtures.hpp"
 
 namespace gametest {
 namespace {
@@ -57,7 +57,7 @@ protected:
         return *requireObject(path).getComponent<game::VolumeValueChange>();
     }
 
-    SoundWorld game;
+    harness::TestWorld game{harness::WorldSetup::sound()};
 };
 
 TEST_F(VolumeValueChangeTest, EveryFollowingSourceTakesTheSliderValueByTheNextFrame) {

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "../run/PlayTestWorld.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/Physics2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
@@ -11,6 +10,7 @@
 #include "game/worlds/LevelComponents.hpp"
 #include "game/worlds/LevelController.hpp"
 #include "harness/CaseNames.hpp"
+#include "harness/TestWorld.hpp"
 
 namespace {
 
@@ -19,7 +19,7 @@ using game::GoalPostControl;
 // A finish line placed in a scene with the player, the level controller and the sounds.
 class FinishLinePost : public ::testing::Test {
 protected:
-    playtest::PlayTestWorld w;
+    harness::TestWorld w{harness::WorldSetup::play()};
     game::LevelController* lc = nullptr;
     engine::Object* dino = nullptr;
     engine::Animator* anim = nullptr;
@@ -30,7 +30,7 @@ protected:
         w.registerGroupOnce("GoalPostControl", &game::registerLevelComponents);
         w.registerOnce<engine::AudioSource>("AudioSource");
         w.world().addSystem(std::make_unique<engine::Physics2D>());
-        w.soundManager();
+        w.soundManager(harness::GameFixtures::SoundManagerShape::clicksOnly());
 
         engine::Object& level = w.create("LevelControl");
         level.setTag("LevelController");
@@ -41,7 +41,7 @@ protected:
         dino = &w.create("Dino");
         dino->setTag("Bill");
         anim = &dino->addComponent<engine::Animator>();
-        anim->setController(playtest::celebration());
+        anim->setController(harness::GameFixtures::celebration());
     }
 
     void place(engine::Vec2 at, float speed) {

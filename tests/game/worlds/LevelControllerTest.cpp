@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "../run/PlayTestWorld.hpp"
 #include "engine/render/Animator.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/powerups/PowerUpMenuController.hpp"
@@ -14,6 +13,7 @@
 #include "game/worlds/LevelController.hpp"
 #include "harness/CaseNames.hpp"
 #include "harness/GameFixtures.hpp"
+#include "harness/TestWorld.hpp"
 
 namespace {
 
@@ -23,7 +23,7 @@ using game::LevelController;
 // the distance and the spawn interval, which the tests set by hand.
 class LevelProgress : public ::testing::Test {
 protected:
-    playtest::PlayTestWorld w;
+    harness::TestWorld w{harness::WorldSetup::play()};
     LevelController* lc = nullptr;
     game::GameControl* gc = nullptr;
     game::PrizeDispenser* pd = nullptr;
@@ -42,7 +42,7 @@ protected:
 
     void build(int storedLevel, int worldNum = 1) {
         if (storedLevel > 0) w.prefs().setInt("Garden", storedLevel);
-        w.soundManager();
+        w.soundManager(harness::GameFixtures::SoundManagerShape::clicksOnly());
 
         wallet = &harness::GameFixtures::wallet(w.world());
 
@@ -70,7 +70,7 @@ protected:
         engine::Object& dino = w.create("Dino");
         dino.setTag("Bill");
         anim = &dino.addComponent<engine::Animator>();
-        anim->setController(playtest::celebration());
+        anim->setController(harness::GameFixtures::celebration());
 
         engine::Object& level = w.create("LevelControl");
         level.setTag("LevelController");

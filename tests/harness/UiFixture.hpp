@@ -59,12 +59,13 @@ struct UiCallRecorder : Component {
 // A world with Input and the UI system, one canvas and helpers that build small UIs in code.
 class UiFixture : public ::testing::Test, public harness::TestWorld {
 public:
-    explicit UiFixture(InputSettings settings = {}) {
+    explicit UiFixture(InputSettings settings = {})
+        : harness::TestWorld(harness::WorldSetup{}.withInput(std::move(settings)).withUi()),
+          input(&TestWorld::input()),
+          ui(&TestWorld::ui()) {
         registerUiComponents(registry());
         registerInputComponents(registry());
         registerClass<UiCallRecorder>("Recorder");
-        input = &world().addSystem(std::make_unique<Input>(world(), std::move(settings)));
-        ui = &world().addSystem(std::make_unique<UiSystem>(*input));
         canvas = &makeCanvas("Canvas");
     }
 

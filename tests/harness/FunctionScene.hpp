@@ -5,7 +5,7 @@
 
 #include "engine/core/World.hpp"
 
-namespace coretest {
+namespace harness {
 
 // A scene whose objects a test makes in code.
 class FunctionScene : public engine::SceneBuilder {
@@ -17,4 +17,4 @@ private:
     std::function<void(engine::World&)> build_;
 };
 
-}  // namespace coretest
+}  // namespace harness

@@ -7,58 +7,16 @@
 
 #include "engine/audio/AudioClip.hpp"
 #include "engine/audio/AudioSource.hpp"
-#include "engine/audio/AudioSystem.hpp"
 #include "engine/core/World.hpp"
 #include "engine/services/TestAdService.hpp"
-#include "engine/ui/UiRegistration.hpp"
-#include "game/rewards/RewardsComponents.hpp"
 #include "game/sound/SoundArray.hpp"
-#include "game/sound/SoundComponents.hpp"
 #include "game/sound/justclick.hpp"
 #include "harness/GameFixtures.hpp"
-#include "harness/RecordingWorld.hpp"
+#include "harness/TestWorld.hpp"
 
 namespace gametest {
 
-// A world with the sound and rewards classes registered (so they copy from templates and answer
-// bindings), the engine classes they use, silent audio that records what played, and the test
-// ad service.
-class SoundWorld : public harness::RecordingWorld {
-public:
-    explicit SoundWorld(std::uint64_t seed = 1) : harness::RecordingWorld(seed) {
-        registerClass<engine::AudioSource>("AudioSource");
-        engine::registerUiComponents(registry());
-        game::registerSoundComponents(registry());
-        game::registerRewardsComponents(registry());
-        addRecordingAudio();
-        ads_ = &world().addSystem(std::make_unique<engine::TestAdService>());
-    }
-
-    engine::TestAdService& ads() { return *ads_; }
-
-    // What sounded, one line per play, one-shot or stop: "<object path> play|oneshot|stop <clip>".
-    std::vector<std::string> heard() const {
-        std::vector<std::string> lines;
-        for (const auto& record : records()) {
-            const std::string path = sourcePath(record.owner);
-            switch (record.kind) {
-                case engine::PlayRecord::Play:
-                    lines.push_back(path + " play " + record.clip);
-                    break;
-                case engine::PlayRecord::OneShot:
-                    lines.push_back(path + " oneshot " + record.clip);
-                    break;
-                case engine::PlayRecord::Stop:
-                    lines.push_back(path + " stop");
-                    break;
-            }
-        }
-        return lines;
-    }
-
-private:
-    engine::TestAdService* ads_ = nullptr;
-};
+// Clips and sources for the sound and rewards tests, whose worlds are harness::WorldSetup::sound().
 
 inline std::shared_ptr<const engine::AudioClip> makeClip(const std::string& name,
                                                          float seconds = 0.5f) {
