@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "../run/PlayTestWorld.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/RectTransform.hpp"
@@ -19,6 +18,7 @@
 #include "game/presentation/movetext.hpp"
 #include "game/run/DinoControl.hpp"
 #include "harness/CaseNames.hpp"
+#include "harness/TestWorld.hpp"
 
 namespace {
 
@@ -27,7 +27,7 @@ const engine::Color kBlack{0.0f, 0.0f, 0.0f, 1.0f};
 
 class Presentation : public ::testing::Test {
 protected:
-    playtest::PlayTestWorld w;
+    harness::TestWorld w{harness::WorldSetup::play()};
 
     void SetUp() override {
         w.registerGroupOnce("Button", &engine::registerUiComponents);

@@ -6,6 +6,7 @@
 
 #include "MenuWorld.hpp"
 #include "engine/core/Template.hpp"
+#include "engine/input/Input.hpp"
 #include "engine/prefs/Prefs.hpp"
 #include "game/worlds/GOTOMenu.hpp"
 #include "game/worlds/MenuController.hpp"
@@ -55,8 +56,8 @@ protected:
         menu->_loadingText = engine::refTo(percent);
         menu->_loaderSlider = engine::refTo(bar);
         menu->_inc = inc;
-        menu->success = playtest::clip("success");
-        menu->softclickopoen = playtest::clip("softclick");
+        menu->success = w.clip("success");
+        menu->softclickopoen = w.clip("softclick");
         w.stepFrames(1);
     }
 };
@@ -80,7 +81,7 @@ TEST_F(PowerButtonLoader, FillsInTenStepsShowingZeroToNinetyAndLoadsTheNavigatio
     EXPECT_TRUE(w.loads.empty()) << "3.1 s after the press";
     w.stepSeconds(0.2f);
     EXPECT_EQ(w.loads, std::vector<int>{2});
-    EXPECT_EQ(w.allClips(), (Labels{"softclick", "success"}));
+    EXPECT_EQ(w.playedClips(), (Labels{"softclick", "success"}));
 }
 
 TEST_F(PowerButtonLoader, TheButtonGoesDeadPastSeventyPercentAndStaysSo) {
@@ -113,7 +114,7 @@ TEST_F(PowerButtonLoader, ASecondPressWhileLoadingChangesNothing) {
     EXPECT_FLOAT_EQ(bar->value(), 0.4f) << "one step every 0.3 s, not two";
     EXPECT_EQ(labelsOver(w, *percent, 3.0f).back(), "90%");
     EXPECT_EQ(w.loads, std::vector<int>{2});
-    EXPECT_EQ(w.allClips(), (Labels{"softclick", "success"}));
+    EXPECT_EQ(w.playedClips(), (Labels{"softclick", "success"}));
 }
 
 TEST_F(PowerButtonLoader, ABarAlreadyPastTheEndEndsTheLoaderAndLoadsNothing) {
@@ -156,7 +157,7 @@ protected:
         loader = &screen.addComponent<game::loadingscene>();
         loader->_loadingText = engine::refTo(percent);
         loader->_loaderSlider = engine::refTo(bar);
-        loader->success = playtest::clip("success");
+        loader->success = w.clip("success");
         loader->backgrounds = templates;
         loader->spwanspoint = spot->ref();
         w.stepFrames(1);
@@ -180,7 +181,7 @@ TEST_F(AutomaticLoader, AFirstVisitShowsABackgroundFillsTheBarAndStoresOne) {
     w.stepSeconds(0.2f);
     EXPECT_EQ(w.loads, std::vector<int>{2});
     EXPECT_EQ(w.prefs().getInt("Played"), 1);
-    EXPECT_EQ(w.allClips(), Labels{"success"});
+    EXPECT_EQ(w.playedClips(), Labels{"success"});
     EXPECT_FALSE(w.ads().showing());
 }
 
@@ -258,7 +259,7 @@ TEST_P(NavigationButtons, LoadTheirSceneAndSoundTheClick) {
     EXPECT_TRUE(menu.click->isPlaying());
     w.stepFrames(1);
     EXPECT_EQ(w.loads, std::vector<int>{GetParam().scene});
-    EXPECT_EQ(w.allClips(), Labels{"click"});
+    EXPECT_EQ(w.playedClips(), Labels{"click"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, NavigationButtons,

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "../run/PlayTestWorld.hpp"
 #include "engine/services/TestAdService.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Slider.hpp"
@@ -14,20 +13,21 @@
 #include "game/rewards/RewardsComponents.hpp"
 #include "game/sound/SoundComponents.hpp"
 #include "game/worlds/LevelComponents.hpp"
+#include "harness/TestWorld.hpp"
 
 namespace menutest {
 
 // A world for the screens between runs: every scene load is recorded (and builds an empty scene
 // holding one object named after its index), with the test ad service and an ad manager.
-class MenuWorld : public playtest::PlayTestWorld {
+class MenuWorld : public harness::TestWorld {
 public:
-    explicit MenuWorld(std::uint64_t seed = 1) : playtest::PlayTestWorld(seed) {
+    explicit MenuWorld(std::uint64_t seed = 1)
+        : harness::TestWorld(harness::WorldSetup::play().withAds().seeded(seed)) {
         registerOnce<engine::AudioSource>("AudioSource");
         registerGroupOnce("Button", &engine::registerUiComponents);
         registerGroupOnce("MenuController", &game::registerLevelComponents);
         registerGroupOnce("Reward", &game::registerRewardsComponents);
         registerGroupOnce("justclick", &game::registerSoundComponents);
-        ads_ = &world().addSystem(std::make_unique<engine::TestAdService>());
         world().setSceneResolver(
             [this](int index, std::string& why) -> std::unique_ptr<engine::SceneBuilder> {
                 loads.push_back(index);
@@ -39,7 +39,7 @@ public:
             });
     }
 
-    engine::TestAdService& ads() { return *ads_; }
+    void clicks() { soundManager(harness::GameFixtures::SoundManagerShape::clicksOnly()); }
 
     game::AdManager& adManager() {
         engine::Object& o = create("AdManager");
@@ -77,8 +77,6 @@ private:
     private:
         int index_;
     };
-
-    engine::TestAdService* ads_ = nullptr;
 };
 
 }  // namespace menutest

@@ -25,7 +25,7 @@ protected:
     game::Reward* wallet = nullptr;
 
     void arrive() {
-        w.soundManager();
+        w.clicks();
         wallet = &harness::GameFixtures::wallet(w.world());
         w.adManager();
         selector = &w.create("Worlds").addComponent<LevelSelector>();
