@@ -1,8 +1,8 @@
 #include "game/presentation/changefontcolor.hpp"
 
 #include "engine/core/World.hpp"
-#include "engine/prefs/Prefs.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/state/Keys.hpp"
 
 namespace game {
 
@@ -15,11 +15,11 @@ constexpr engine::Color kBlack{0.0f, 0.0f, 0.0f, 1.0f};
 }  // namespace
 
 void changefontcolor::Start() {
-    timeofday = world().prefs().getInt("Bground");
+    timeofday = keys::Bground.read(world().prefs());
 }
 
 void changefontcolor::Update() {
-    timeofday = world().prefs().getInt("Bground");
+    timeofday = keys::Bground.read(world().prefs());
     if (engine::Text* label = getComponent<engine::Text>()) {
         label->color = timeofday == kNight ? kYellow : kBlack;
     }

@@ -2,19 +2,20 @@
 
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/World.hpp"
+#include "game/state/Scenes.hpp"
 
 namespace game {
 
 void GOTOMenu::ExitToMenu() {
-    go(0);
+    go(scenes::menu);
 }
 
 void GOTOMenu::PageOne() {
-    go(2);
+    go(scenes::navigation);
 }
 
 void GOTOMenu::PageTwo() {
-    go(4);
+    go(scenes::vr);
 }
 
 void GOTOMenu::go(int scene) {

@@ -1,50 +1,42 @@
 #include "game/worlds/LevelSelector.hpp"
 
 #include "engine/core/World.hpp"
-#include "engine/prefs/Prefs.hpp"
 #include "game/rewards/AdManager.hpp"
 #include "game/rewards/Reward.hpp"
 #include "game/sound/justclick.hpp"
+#include "game/state/Keys.hpp"
+#include "game/state/Scenes.hpp"
 
 namespace game {
 
 namespace {
 
 constexpr std::int32_t kAdStart = 9;
-constexpr int kGardenScene = 1;
-constexpr int kTundraScene = 3;
-constexpr int kVRScene = 4;
-
-template <class T>
-engine::Ref<T> componentOnTagged(const engine::World& scene, std::string_view tag) {
-    engine::Object* found = scene.findWithTag(tag);
-    return engine::refTo(found ? found->getComponent<T>() : nullptr);
-}
 
 }  // namespace
 
 void LevelSelector::Start() {
-    rewardz = componentOnTagged<Reward>(world(), "RewardManager");
-    Soundz = componentOnTagged<justclick>(world(), "SoundManager");
-    _adm = componentOnTagged<AdManager>(world(), "AdManager");
-    restart = world().prefs().getInt("Restart");
+    rewardz = world().componentWithTag<Reward>("RewardManager");
+    Soundz = world().componentWithTag<justclick>("SoundManager");
+    _adm = world().componentWithTag<AdManager>("AdManager");
+    restart = keys::Restart.read(world().prefs());
 }
 
 void LevelSelector::restartGarden() {
-    startCounted(kGardenScene);
+    startCounted(scenes::garden);
 }
 
 void LevelSelector::restartWinterTown() {
-    startCounted(kTundraScene);
+    startCounted(scenes::tundra);
 }
 
 void LevelSelector::restartVR() {
-    enter(kVRScene);
+    enter(scenes::vr);
 }
 
 void LevelSelector::_doIt() {
     ++restart;
-    world().prefs().setInt("Restart", restart);
+    keys::Restart.write(world().prefs(), restart);
 }
 
 void LevelSelector::startCounted(int scene) {
@@ -56,7 +48,7 @@ void LevelSelector::startCounted(int scene) {
     // A count past the ad start (a store written by hand) is treated as the ad start, so the
     // buttons never go dead.
     restart = 0;
-    world().prefs().setInt("Restart", restart);
+    keys::Restart.write(world().prefs(), restart);
     if (AdManager* ads = _adm.get()) ads->DisplayVideoAd();
 }
 

@@ -1,12 +1,14 @@
 #include "game/worlds/LockUnlockLevels.hpp"
 
 #include "engine/core/World.hpp"
-#include "engine/prefs/Prefs.hpp"
+#include "game/state/StoreKey.hpp"
 
 namespace game {
 
 void LockUnlockLevels::doit() {
-    world().prefs().setInt("ULW" + whichworld, onORoff);
+    // The world number is scene text, put after "ULW" as written (the key list's ULW(n) takes a
+    // number).
+    IntKey("ULW" + whichworld).write(world().prefs(), onORoff);
 }
 
 void LockUnlockLevels::reflect(engine::ClassBuilder<LockUnlockLevels>& c) {

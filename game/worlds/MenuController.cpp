@@ -5,13 +5,12 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/state/Scenes.hpp"
 #include "game/worlds/LoadingBar.hpp"
 
 namespace game {
 
 namespace {
-
-constexpr int kNavigationScene = 2;
 
 void setShown(engine::Component* component, bool shown) {
     if (component != nullptr) component->object().setActive(shown);
@@ -60,7 +59,7 @@ engine::Routine MenuController::loader() {
         if (value == 1.0f) {
             playOnce(success);
             co_await engine::wait(LoadingBar::kFullWait);
-            world().loadScene(kNavigationScene);
+            world().loadScene(scenes::navigation);
             break;
         }
     }

@@ -1,32 +1,21 @@
 #include "game/worlds/Warpcontroller.hpp"
 
-#include <string>
-
 #include "engine/core/World.hpp"
-#include "engine/prefs/Prefs.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/rewards/Reward.hpp"
+#include "game/state/Keys.hpp"
+#include "game/state/Scenes.hpp"
 
 namespace game {
 
-namespace {
-
-std::string unlockKey(std::size_t world) {
-    return "ULW" + std::to_string(world);
-}
-
-}  // namespace
-
 void Warpcontroller::Start() {
-    if (engine::Object* wallet = world().findWithTag("RewardManager")) {
-        rewardz = engine::refTo(wallet->getComponent<Reward>());
-    }
+    rewardz = world().componentWithTag<Reward>("RewardManager");
     for (const auto& button : levelbut) {
         if (engine::Button* b = button.get()) b->interactable = false;
     }
-    world().prefs().setInt(unlockKey(1), 1);
-    unlockWorld1 = world().prefs().getInt(unlockKey(1));
+    keys::ULW(1).write(world().prefs(), 1);
+    unlockWorld1 = keys::ULW(1).read(world().prefs());
     const auto unlocks = worlds();
     for (std::size_t i = 1; i < unlocks.size(); ++i) *unlocks[i] = 0;
 }
@@ -34,7 +23,7 @@ void Warpcontroller::Start() {
 void Warpcontroller::Update() {
     const auto unlocks = worlds();
     for (std::size_t i = 1; i < unlocks.size(); ++i) {
-        *unlocks[i] = world().prefs().getInt(unlockKey(i + 1));
+        *unlocks[i] = keys::ULW(std::int32_t(i) + 1).read(world().prefs());
     }
     if (unlockWorld1 == 1) {
         open(1);
@@ -44,11 +33,11 @@ void Warpcontroller::Update() {
 }
 
 void Warpcontroller::warptoTheValley() {
-    warp(1);
+    warp(scenes::garden);
 }
 
 void Warpcontroller::warptoWinter() {
-    warp(3);
+    warp(scenes::tundra);
 }
 
 std::array<std::int32_t*, 10> Warpcontroller::worlds() {

@@ -2,17 +2,17 @@
 
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/World.hpp"
-#include "engine/prefs/Prefs.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/rewards/AdManager.hpp"
+#include "game/state/Keys.hpp"
+#include "game/state/Scenes.hpp"
 #include "game/worlds/LoadingBar.hpp"
 
 namespace game {
 
 namespace {
 
-constexpr int kNavigationScene = 2;
 constexpr int kAdVisit = 7;
 
 }  // namespace
@@ -20,18 +20,16 @@ constexpr int kAdVisit = 7;
 void loadingscene::Start() {
     world().setTimeScale(1.0f);
     _audio = engine::refTo(getComponent<engine::AudioSource>());
-    _played = world().prefs().getInt("Played");
-    if (engine::Object* ads = world().findWithTag("AdManager")) {
-        _adm = engine::refTo(ads->getComponent<AdManager>());
-    }
+    _played = keys::Played.read(world().prefs());
+    _adm = world().componentWithTag<AdManager>("AdManager");
 
     if (_played <= kAdVisit - 1) {
         dothisThing();
     } else if (_played == kAdVisit) {
         _played = 1;
-        world().prefs().setInt("Played", _played);
+        keys::Played.write(world().prefs(), _played);
         if (AdManager* ads = _adm.get()) ads->DisplayVideoAd();
-        world().loadScene(kNavigationScene);
+        world().loadScene(scenes::navigation);
     }
 }
 
@@ -69,8 +67,8 @@ engine::Routine loadingscene::loader() {
             }
             co_await engine::wait(LoadingBar::kFullWait);
             ++_played;
-            world().prefs().setInt("Played", _played);
-            world().loadScene(kNavigationScene);
+            keys::Played.write(world().prefs(), _played);
+            world().loadScene(scenes::navigation);
             co_return;
         }
     }
