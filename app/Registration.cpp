@@ -20,6 +20,11 @@
 namespace app {
 
 void registerAllComponents(engine::Registry& registry) {
+    registerEngineComponents(registry);
+    registerGameComponents(registry);
+}
+
+void registerEngineComponents(engine::Registry& registry) {
     engine::registerPhysicsComponents(registry);
     engine::registerInputComponents(registry);
     engine::registerUiComponents(registry);
@@ -29,7 +34,9 @@ void registerAllComponents(engine::Registry& registry) {
     registry.add<engine::Animator>("Animator");
     registry.add<engine::AnimatorParameter>("AnimatorParameter");
     registry.add<engine::AdPlacement>("AdPlacement");
+}
 
+void registerGameComponents(engine::Registry& registry) {
     game::registerSoundComponents(registry);
     game::registerRewardsComponents(registry);
     game::registerRunComponents(registry);
