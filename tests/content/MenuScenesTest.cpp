@@ -123,10 +123,7 @@ TEST_F(MenuScenes, AnUnlockedTundraOpensByPointerAndByKey) {
     EXPECT_EQ(w.find(kCards + "Tundra/Lock"), nullptr);
     ASSERT_TRUE(enabled("Tundra"));
     press("2");
-    // The tundra scene belongs to another branch of work; until it lands its load is refused.
-    EXPECT_TRUE(w.world().sceneIndex() == 3 ||
-                errors().find("cannot load scene 3") != std::string::npos)
-        << errors();
+    EXPECT_EQ(w.world().sceneIndex(), 3) << errors();
     EXPECT_EQ(w.prefs().getInt("Restart"), 1);
 }
 
