@@ -482,10 +482,8 @@ def write_sprites(sprites):
     for name, entry in sprites.items():
         data["sprites"]["Wear" + name] = entry
     with open(catalogue, "w") as f:
-        f.write("{\"sprites\": {\n")
-        lines = [f"  {json.dumps(k)}: {json.dumps(v)}" for k, v in data["sprites"].items()]
-        f.write(",\n".join(lines))
-        f.write("\n}}\n")
+        lines = [f"    {json.dumps(k)}: {json.dumps(v)}" for k, v in data["sprites"].items()]
+        f.write('{\n  "sprites": {\n' + ",\n".join(lines) + "\n  }\n}\n")
 
 
 def world_template(name, sprite, order, tag=None):
