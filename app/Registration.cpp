@@ -15,6 +15,7 @@
 #include "game/rewards/RewardsComponents.hpp"
 #include "game/run/RunComponents.hpp"
 #include "game/sound/SoundComponents.hpp"
+#include "game/wardrobe/WardrobeComponents.hpp"
 #include "game/worlds/LevelComponents.hpp"
 
 namespace app {
@@ -43,6 +44,7 @@ void registerGameComponents(engine::Registry& registry) {
     game::registerPowerupsComponents(registry);
     game::registerLevelComponents(registry);
     game::registerPresentationComponents(registry);
+    game::registerWardrobeComponents(registry);
 }
 
 }  // namespace app
