@@ -111,6 +111,17 @@ INSTANTIATE_TEST_SUITE_P(
                 "templates/BadBird.json: BadBird#Linker.target: \"Hero\" is not an object of "
                 "template @BadBird"},
         BadFile{"template_cycle.json", "places a copy of itself"},
+        BadFile{"deep_value.json",
+                "scenes/bad/deep_value.json:2:579: values nest deeper than 512 levels"},
+        BadFile{"number_too_large.json",
+                "scenes/bad/number_too_large.json:2:73: number 1e999 is out of range"},
+        BadFile{"duplicate_key.json",
+                "scenes/bad/duplicate_key.json:2:82: key \"speed\" is given twice in one object"},
+        BadFile{"int_out_of_range.json",
+                "Hero#Mover.speed: expected an int from -2147483648 to 2147483647, got 3000000000"},
+        BadFile{"sprite_drawing_missing.json",
+                "Hero#Picture.sprite: sprite \"Lost\" cannot be used: art/sprites.json: "
+                "sprites.Lost.file: drawing \"lost.svg\" missing"},
         BadFile{"placement_override.json",
                 "scenes/bad/placement_override.json: Owl/Tail#Mover: override path not found in "
                 "template @Owl"}),
@@ -151,6 +162,13 @@ TEST(SceneValidation, LineAndColumnCountFromOne) {
         EXPECT_EQ(at.line, c.line) << c.text << " @" << c.byte;
         EXPECT_EQ(at.column, c.column) << c.text << " @" << c.byte;
     }
+}
+
+TEST(SceneValidation, AListedSceneWhoseFileIsMissingNamesTheList) {
+    Checker c;
+    const auto report = c.library->validateScene(3);
+    ASSERT_EQ(report.errors().size(), 1u) << report.text();
+    EXPECT_EQ(report.text(), "scenes/scenes.json: scene 3: its file \"gone.json\" is missing");
 }
 
 TEST(SceneValidation, GoodSceneHasNoErrorsAndWarnsOfAmbiguousPaths) {
