@@ -18,7 +18,7 @@ AppWorld::AppWorld(std::uint64_t seed) {
     world_ = std::make_unique<engine::World>(registry_, prefs_, log_, seed);
     const app::PlatformSystems systems = app::addPlatformSystems(
         *world_, *content_,
-        app::PlatformSetup::fromSettings(contentDir_, app::readSettings(contentDir_, log_)));
+        app::PlatformSetup::fromSettings(contentDir_, app::readSettings(contentDir_)));
     physics_ = &systems.physics;
     ads_ = &systems.ads;
 }

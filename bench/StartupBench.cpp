@@ -72,7 +72,7 @@ void BM_LoadScene(benchmark::State& state) {
     log.setEcho(false);
     engine::Registry registry;
     app::registerAllComponents(registry);
-    const nlohmann::json settings = app::readSettings(contentDir, log);
+    const nlohmann::json settings = app::readSettings(contentDir);
     for (auto _ : state) {
         engine::MemoryPrefs prefs;
         engine::ContentLibrary content(contentDir, registry, log);

@@ -25,7 +25,7 @@ GameWorld::GameWorld(std::uint64_t seed, std::string contentDir) {
     world_ = std::make_unique<engine::World>(registry_, prefs_, log_, seed);
     const app::PlatformSystems systems = app::addPlatformSystems(
         *world_, *content_,
-        app::PlatformSetup::fromSettings(contentDir, app::readSettings(contentDir, log_)));
+        app::PlatformSetup::fromSettings(contentDir, app::readSettings(contentDir)));
     input_ = &systems.input;
     ads_ = &systems.ads;
     ui_ = &systems.ui;
