@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "LoaderTestClasses.hpp"
 #include "engine/data/ContentLibrary.hpp"
@@ -189,6 +193,56 @@ TEST(SceneValidation, TemplateProblemsAreReportedOnceForEachSceneThatUsesThem) {
     EXPECT_EQ(all.errors().size(), 2u) << all.text();
     EXPECT_TRUE(all.mentions("templates/BadBird.json: BadBird#Linker.target"));
     EXPECT_TRUE(all.mentions("places a copy of itself (through the templates it places)"));
+}
+
+}  // namespace
+
+namespace {
+
+// A copy of the loader's content with one file replaced.
+struct SpoiltContent {
+    std::filesystem::path root;
+    harness::TestWorld t;
+    std::unique_ptr<engine::ContentLibrary> library;
+
+    SpoiltContent(const std::string& file, const std::string& text) {
+        root = std::filesystem::temp_directory_path() /
+               ("vorpello-spoilt-" + std::to_string(::getpid()) + "-" + harness::caseNameOf(file));
+        std::filesystem::remove_all(root);
+        std::filesystem::copy(contentRoot(), root, std::filesystem::copy_options::recursive);
+        std::ofstream(root / file, std::ios::binary | std::ios::trunc) << text;
+        registerClasses(t.registry());
+        library = std::make_unique<engine::ContentLibrary>(root, t.registry(), t.log());
+    }
+    ~SpoiltContent() {
+        std::error_code ignored;
+        std::filesystem::remove_all(root, ignored);
+    }
+};
+
+TEST(SceneValidation, ANumberBeyondADoubleIsRefusedInEveryContentFile) {
+    struct Case {
+        const char* file;
+        const char* text;
+        const char* where;  // file:line:column
+    };
+    const Case cases[] = {
+        {"scenes/scenes.json", "{\"scenes\": [{\"index\": 1e999, \"file\": \"good.json\"}]}",
+         "scenes/scenes.json:1:23"},
+        {"art/sprites.json",
+         "{\"sprites\": {\"Dot\": {\"file\": \"dot.svg\", \"size\": [1e999, 1]}}}",
+         "art/sprites.json:1:50"},
+        {"templates/Owl.json", "{\"name\": \"Owl\", \"position\": [0, -1e999]}",
+         "templates/Owl.json:1:33"},
+    };
+    for (const Case& c : cases) {
+        SpoiltContent content(c.file, c.text);
+        engine::ValidationReport report = content.library->validateScene(1);
+        report.append(
+            content.library->validateFile(content.root / "scenes" / "bad" / "sprite_unknown.json"));
+        report.append(content.library->validateTemplates());
+        EXPECT_TRUE(report.mentions(std::string(c.where) + ": number ")) << report.text();
+    }
 }
 
 }  // namespace
