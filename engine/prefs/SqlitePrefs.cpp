@@ -211,14 +211,15 @@ void SqlitePrefs::open() {
             {full ? Mode::Unread : Mode::MemoryOnly, "could not be created", std::strerror(*error)},
             true);
     }
-    settle(attempt(values_), true);
+    settle(attempt(values_, kOpenBusyTimeoutMs), true);
 }
 
 void SqlitePrefs::retryReading() {
     if (mode_ != Mode::Unread && mode_ != Mode::Unprepared) return;
     if (createIfMissing(path_)) return;
     MemoryPrefs fresh;
-    const Outcome outcome = attempt(fresh);
+    // A scene load does not wait for another process's lock; the next one tries again.
+    const Outcome outcome = attempt(fresh, 0);
     if (outcome.mode == Mode::Unread) return;
     if (outcome.mode == Mode::Unprepared && mode_ == Mode::Unprepared) return;
     if (mode_ == Mode::Unprepared) {
@@ -236,14 +237,14 @@ void SqlitePrefs::retryReading() {
     settle(outcome, outcome.mode != Mode::Saving && outcome.mode != Mode::Unprepared);
 }
 
-SqlitePrefs::Outcome SqlitePrefs::attempt(MemoryPrefs& into) {
+SqlitePrefs::Outcome SqlitePrefs::attempt(MemoryPrefs& into, int busyWaitMs) {
     if (!connect(sqliteFileName(path_), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) {
         const Failure failure = lastError();
         close();
         return {passing(failure.code) ? Mode::Unread : Mode::MemoryOnly, "could not be opened",
                 failure.reason};
     }
-    sqlite3_busy_timeout(db_.get(), kOpenBusyTimeoutMs);
+    sqlite3_busy_timeout(db_.get(), busyWaitMs);
     if (sqlite3_db_readonly(db_.get(), "main") != 1) {
         const auto failure = load(into);
         if (!failure) {

@@ -105,7 +105,7 @@ private:
     };
 
     void open();
-    Outcome attempt(MemoryPrefs& into);
+    Outcome attempt(MemoryPrefs& into, int busyWaitMs);
     Outcome readOnly(MemoryPrefs& into);
     Outcome readPrivateCopy(MemoryPrefs& into);
     void settle(const Outcome& outcome, bool warn);

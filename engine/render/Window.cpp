@@ -69,6 +69,7 @@ void Window::startVideo() {
         // Unless a driver is named, only the kinds of display the environment names are tried:
         // probing others only makes their libraries print complaints before ours, and SDL would
         // end on its offscreen driver, which shows nothing.
+#if defined(__linux__) && !defined(__ANDROID__)
         if (SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr) {
             std::string drivers;
             if (hasValue(std::getenv("DISPLAY"))) drivers = "x11";
@@ -78,6 +79,7 @@ void Window::startVideo() {
             if (drivers.empty()) throw RenderError(kNoDisplay, RenderError::Kind::NoDisplay);
             SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
         }
+#endif
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         if (headless_)
