@@ -69,15 +69,8 @@ bool GameApp::setUp() {
     }
     log_.setMinimumEchoLevel(engine::LogLevel::Warning);
 
-    try {
-        prefs_ = std::make_unique<engine::SqlitePrefs>(
-            engine::SqlitePrefs::defaultPath(options_.dataDir), log_);
-    } catch (const std::exception& e) {
-        fail(std::string("cannot prepare the data folder: ") + e.what());
-        return false;
-    }
     if (options_.exportSave) {
-        exportSave(*options_.exportSave);
+        if (openStore()) exportSave(*options_.exportSave);
         return false;
     }
     std::error_code ignored;
@@ -94,8 +87,6 @@ bool GameApp::setUp() {
         fail(e.what(), kRefused);
         return false;
     }
-    if (options_.importSave && !importSave(*options_.importSave)) return false;
-
     engine::WindowOptions windowOptions;
     windowOptions.headless = options_.headless;
     windowOptions.targetFps = options_.headless ? 0 : settings.value("targetFps", 60);
@@ -105,6 +96,8 @@ bool GameApp::setUp() {
         fail(e.what());
         return false;
     }
+    if (!openStore()) return false;
+    if (options_.importSave && !importSave(*options_.importSave)) return false;
 
     registerAllComponents(registry_);
     const std::uint64_t seed = options_.seed.value_or(
@@ -143,6 +136,17 @@ bool GameApp::setUp() {
         return false;
     }
     lastTicks_ = SDL_GetPerformanceCounter();
+    return true;
+}
+
+bool GameApp::openStore() {
+    try {
+        prefs_ = std::make_unique<engine::SqlitePrefs>(
+            engine::SqlitePrefs::defaultPath(options_.dataDir), log_);
+    } catch (const std::exception& e) {
+        fail(std::string("cannot prepare the data folder: ") + e.what());
+        return false;
+    }
     return true;
 }
 

@@ -39,6 +39,7 @@ private:
 
     // False when the run ends here: a failure, or a save exported (status_ says which).
     bool setUp();
+    bool openStore();
     void exportSave(const std::string& path);
     bool importSave(const std::string& path);
     void warnOfCommandsAfterTheEnd() const;

@@ -45,7 +45,7 @@ expect_text "script longer than the run" "long.txt:2: frame 90 is after the last
 # No display and no --headless: one line and a failure, whatever SDL could fall back to.
 no_display() {  # description, environment...
   local what="$1"; shift
-  check "$what" 1 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$@" "$game" --frames 1 --data-dir "$scratch/data"
+  check "$what" 1 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$@" "$game" --frames 1 --data-dir "$scratch/unused"
   expect_text "$what" "no display available; use --headless" "$out"
   lines=$(printf '%s\n' "$out" | grep -c .)
   if [[ "$lines" != 1 ]]; then echo "FAIL: $what: $lines lines: $out"; fails=$((fails + 1)); fi
@@ -53,6 +53,7 @@ no_display() {  # description, environment...
 no_display "no display"
 no_display "no display, x11 asked for" SDL_VIDEODRIVER=x11
 no_display "a display that is not there" DISPLAY=:97
+if [[ -e "$scratch/unused" ]]; then echo "FAIL: no display: the store was opened"; fails=$((fails + 1)); fi
 # Asked for by name, the offscreen driver is used.
 check "offscreen asked for" 0 env -u DISPLAY SDL_VIDEODRIVER=offscreen "$game" --frames 2 --data-dir "$scratch/data"
 
