@@ -54,8 +54,10 @@ no_display "no display"
 no_display "no display, x11 asked for" SDL_VIDEODRIVER=x11
 no_display "a display that is not there" DISPLAY=:97
 if [[ -e "$scratch/unused" ]]; then echo "FAIL: no display: the store was opened"; fails=$((fails + 1)); fi
-# Asked for by name, the offscreen driver is used.
-check "offscreen asked for" 0 env -u DISPLAY SDL_VIDEODRIVER=offscreen "$game" --frames 2 --data-dir "$scratch/data"
+# Asked for by name, the offscreen driver is used. A window's renderer leaves its libraries'
+# allocations to the end of the process, as in real_window.sh; leaks are checked headless.
+check "offscreen asked for" 0 env -u DISPLAY SDL_VIDEODRIVER=offscreen \
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$game" --frames 2 --data-dir "$scratch/data"
 
 # The save tool: export, import, and a refused import that changes nothing.
 data="$scratch/save-data"
