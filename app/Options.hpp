@@ -24,6 +24,8 @@ struct Options {
     std::vector<ScreenshotRequest> screenshots;
     std::optional<std::string> dumpState;
     std::optional<std::string> contentDir;
+    std::optional<std::string> exportSave;
+    std::optional<std::string> importSave;
     bool help = false;
     bool version = false;
 };

@@ -1,12 +1,16 @@
 #include "app/PlatformSystems.hpp"
 
-#include <fstream>
+#include <cstdint>
+#include <stdexcept>
 
 #include "engine/animation/RenderAssets.hpp"
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/core/World.hpp"
 #include "engine/data/ContentLibrary.hpp"
+#include "engine/data/JsonFile.hpp"
+#include "engine/data/JsonText.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/input/InputSettingsError.hpp"
 #include "engine/physics/Physics2D.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/services/AdCard.hpp"
@@ -17,6 +21,12 @@
 
 namespace app {
 
+namespace {
+
+constexpr std::int64_t kMaxTargetFps = 1000;
+
+}  // namespace
+
 PlatformSetup PlatformSetup::fromSettings(std::string contentDir, const nlohmann::json& settings) {
     PlatformSetup setup;
     setup.input = engine::InputSettings::fromJson(settings, contentDir + "/settings.json");
@@ -25,24 +35,49 @@ PlatformSetup PlatformSetup::fromSettings(std::string contentDir, const nlohmann
     return setup;
 }
 
-PlatformSetup PlatformSetup::fromContent(std::string contentDir, engine::Log& log) {
-    const nlohmann::json settings = readSettings(contentDir, log);
+PlatformSetup PlatformSetup::fromContent(std::string contentDir) {
+    const nlohmann::json settings = readSettings(contentDir);
     return fromSettings(std::move(contentDir), settings);
 }
 
-nlohmann::json readSettings(const std::string& contentDir, engine::Log& log) {
+nlohmann::json readSettings(const std::string& contentDir) {
     const std::string path = contentDir + "/settings.json";
-    std::ifstream in(path);
-    if (!in) {
-        log.warning(path + ": missing; using the built-in settings");
-        return nlohmann::json::object();
+    std::string error;
+    auto settings = engine::JsonFile::read(path, path, error);
+    if (!settings) throw std::runtime_error(error);
+
+    engine::ValidationReport report;
+    auto fail = [&](const std::string& field, const std::string& message) {
+        report.error({path, "", "", field, message, 0, 0});
+    };
+    if (!settings->is_object()) {
+        fail("(top level)", "expected an object");
+        throw std::runtime_error(report.text());
+    }
+    for (const auto& [key, value] : settings->items()) {
+        if (key == "gameIdentifier") {
+            if (!value.is_string()) {
+                fail(key, "expected a text, got " + engine::JsonText::brief(value));
+            }
+        } else if (key == "targetFps") {
+            const bool whole = value.is_number_integer() && value.get<std::int64_t>() >= 0 &&
+                               value.get<std::int64_t>() <= kMaxTargetFps;
+            if (!whole) {
+                fail(key, "expected a whole number of frames per second from 0 (no pacing) to " +
+                              std::to_string(kMaxTargetFps) + ", got " +
+                              engine::JsonText::brief(value));
+            }
+        } else if (key != "input") {
+            fail(key, "unknown key (expected gameIdentifier, targetFps, input)");
+        }
     }
     try {
-        return nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& e) {
-        log.warning(path + ": " + e.what() + "; using the built-in settings");
-        return nlohmann::json::object();
+        (void)engine::InputSettings::fromJson(*settings, path);
+    } catch (const engine::InputSettingsError& e) {
+        report.error({"", "", "", "", e.what(), 0, 0});
     }
+    if (!report.ok()) throw std::runtime_error(report.text());
+    return std::move(*settings);
 }
 
 PlatformSystems addPlatformSystems(engine::World& world, engine::ContentLibrary& content,

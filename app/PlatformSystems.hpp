@@ -34,7 +34,7 @@ struct PlatformSetup {
     // From content/settings.json; throws std::runtime_error for bad input settings.
     static PlatformSetup fromSettings(std::string contentDir, const nlohmann::json& settings);
     // From the content folder's own settings.json (see readSettings).
-    static PlatformSetup fromContent(std::string contentDir, engine::Log& log);
+    static PlatformSetup fromContent(std::string contentDir);
 };
 
 struct PlatformSystems {
@@ -47,8 +47,9 @@ struct PlatformSystems {
     engine::RenderSystem* render;  // null without a window
 };
 
-// content/settings.json, or the built-in settings (with a warning) when it is missing or bad.
-nlohmann::json readSettings(const std::string& contentDir, engine::Log& log);
+// content/settings.json, checked whole. Throws std::runtime_error naming the file and every field
+// at fault when it is missing, malformed or holds a value the game cannot use.
+nlohmann::json readSettings(const std::string& contentDir);
 
 // Adds every platform system to the world in the order the frame needs them (input before the UI
 // that reads it, drawing last) and makes the content library the world's scene list.

@@ -68,7 +68,7 @@ void BM_LoadScene(benchmark::State& state) {
     const std::string contentDir = VORPELLO_CONTENT_DIR;
     engine::Log log;
     log.setEcho(false);
-    const nlohmann::json settings = app::readSettings(contentDir, log);
+    const nlohmann::json settings = app::readSettings(contentDir);
     for (auto _ : state) {
         engine::MemoryPrefs prefs;
         app::GameAssembly game(prefs, log, 7,

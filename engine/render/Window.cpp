@@ -1,6 +1,10 @@
 #include "engine/render/Window.hpp"
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <string>
+#include <string_view>
 
 #include "engine/render/RenderError.hpp"
 
@@ -8,6 +12,24 @@ namespace engine {
 namespace {
 
 constexpr const char* kNoDisplay = "no display available; use --headless";
+
+bool hasValue(const char* variable) {
+    return variable != nullptr && variable[0] != '\0';
+}
+
+// Whether SDL_VIDEODRIVER (a comma-separated list) names `driver`.
+bool askedFor(const char* driver) {
+    const char* hint = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (hint == nullptr) return false;
+    const std::string_view list(hint);
+    std::size_t start = 0;
+    while (start <= list.size()) {
+        const std::size_t comma = std::min(list.find(',', start), list.size());
+        if (list.substr(start, comma - start) == driver) return true;
+        start = comma + 1;
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -44,6 +66,20 @@ void Window::startVideo() {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     } else if (!running) {
         SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        // Unless a driver is named, only the kinds of display the environment names are tried:
+        // probing others only makes their libraries print complaints before ours, and SDL would
+        // end on its offscreen driver, which shows nothing.
+#if defined(__linux__) && !defined(__ANDROID__)
+        if (SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr) {
+            std::string drivers;
+            if (hasValue(std::getenv("DISPLAY"))) drivers = "x11";
+            if (hasValue(std::getenv("WAYLAND_DISPLAY"))) {
+                drivers += drivers.empty() ? "wayland" : ",wayland";
+            }
+            if (drivers.empty()) throw RenderError(kNoDisplay, RenderError::Kind::NoDisplay);
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+        }
+#endif
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         if (headless_)
@@ -53,6 +89,15 @@ void Window::startVideo() {
     if (SDL_GetNumVideoDisplays() < 1) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         if (headless_) throw RenderError("offscreen video has no display");
+        throw RenderError(kNoDisplay, RenderError::Kind::NoDisplay);
+    }
+    // Without a display SDL falls back to drivers that show nothing, and the game would run on in a
+    // window nobody sees; a window uses them only when they are asked for by name.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!headless_ && !running && driver != nullptr &&
+        (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) &&
+        !askedFor(driver)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw RenderError(kNoDisplay, RenderError::Kind::NoDisplay);
     }
 }

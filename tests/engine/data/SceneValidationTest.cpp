@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "LoaderTestClasses.hpp"
 #include "engine/data/ContentLibrary.hpp"
@@ -111,6 +115,17 @@ INSTANTIATE_TEST_SUITE_P(
                 "templates/BadBird.json: BadBird#Linker.target: \"Hero\" is not an object of "
                 "template @BadBird"},
         BadFile{"template_cycle.json", "places a copy of itself"},
+        BadFile{"deep_value.json",
+                "scenes/bad/deep_value.json:2:579: values nest deeper than 512 levels"},
+        BadFile{"number_too_large.json",
+                "scenes/bad/number_too_large.json:2:73: number 1e999 is out of range"},
+        BadFile{"duplicate_key.json",
+                "scenes/bad/duplicate_key.json:2:82: key \"speed\" is given twice in one object"},
+        BadFile{"int_out_of_range.json",
+                "Hero#Mover.speed: expected an int from -2147483648 to 2147483647, got 3000000000"},
+        BadFile{"sprite_drawing_missing.json",
+                "Hero#Picture.sprite: sprite \"Lost\" cannot be used: art/sprites.json: "
+                "sprites.Lost.file: drawing \"lost.svg\" missing"},
         BadFile{"placement_override.json",
                 "scenes/bad/placement_override.json: Owl/Tail#Mover: override path not found in "
                 "template @Owl"}),
@@ -153,6 +168,13 @@ TEST(SceneValidation, LineAndColumnCountFromOne) {
     }
 }
 
+TEST(SceneValidation, AListedSceneWhoseFileIsMissingNamesTheList) {
+    Checker c;
+    const auto report = c.library->validateScene(3);
+    ASSERT_EQ(report.errors().size(), 1u) << report.text();
+    EXPECT_EQ(report.text(), "scenes/scenes.json: scene 3: its file \"gone.json\" is missing");
+}
+
 TEST(SceneValidation, GoodSceneHasNoErrorsAndWarnsOfAmbiguousPaths) {
     Checker c;
     const auto report = c.library->validateScene(1);
@@ -171,6 +193,56 @@ TEST(SceneValidation, TemplateProblemsAreReportedOnceForEachSceneThatUsesThem) {
     EXPECT_EQ(all.errors().size(), 2u) << all.text();
     EXPECT_TRUE(all.mentions("templates/BadBird.json: BadBird#Linker.target"));
     EXPECT_TRUE(all.mentions("places a copy of itself (through the templates it places)"));
+}
+
+}  // namespace
+
+namespace {
+
+// A copy of the loader's content with one file replaced.
+struct SpoiltContent {
+    std::filesystem::path root;
+    harness::TestWorld t;
+    std::unique_ptr<engine::ContentLibrary> library;
+
+    SpoiltContent(const std::string& file, const std::string& text) {
+        root = std::filesystem::temp_directory_path() /
+               ("vorpello-spoilt-" + std::to_string(::getpid()) + "-" + harness::caseNameOf(file));
+        std::filesystem::remove_all(root);
+        std::filesystem::copy(contentRoot(), root, std::filesystem::copy_options::recursive);
+        std::ofstream(root / file, std::ios::binary | std::ios::trunc) << text;
+        registerClasses(t.registry());
+        library = std::make_unique<engine::ContentLibrary>(root, t.registry(), t.log());
+    }
+    ~SpoiltContent() {
+        std::error_code ignored;
+        std::filesystem::remove_all(root, ignored);
+    }
+};
+
+TEST(SceneValidation, ANumberBeyondADoubleIsRefusedInEveryContentFile) {
+    struct Case {
+        const char* file;
+        const char* text;
+        const char* where;  // file:line:column
+    };
+    const Case cases[] = {
+        {"scenes/scenes.json", "{\"scenes\": [{\"index\": 1e999, \"file\": \"good.json\"}]}",
+         "scenes/scenes.json:1:23"},
+        {"art/sprites.json",
+         "{\"sprites\": {\"Dot\": {\"file\": \"dot.svg\", \"size\": [1e999, 1]}}}",
+         "art/sprites.json:1:50"},
+        {"templates/Owl.json", "{\"name\": \"Owl\", \"position\": [0, -1e999]}",
+         "templates/Owl.json:1:33"},
+    };
+    for (const Case& c : cases) {
+        SpoiltContent content(c.file, c.text);
+        engine::ValidationReport report = content.library->validateScene(1);
+        report.append(
+            content.library->validateFile(content.root / "scenes" / "bad" / "sprite_unknown.json"));
+        report.append(content.library->validateTemplates());
+        EXPECT_TRUE(report.mentions(std::string(c.where) + ": number ")) << report.text();
+    }
 }
 
 }  // namespace
