@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Registry.hpp"
 #include "game/presentation/Solidstatebackground.hpp"
+#include "game/presentation/StoredChoiceMark.hpp"
 #include "game/presentation/TurnOffatNight.hpp"
 #include "game/presentation/buttonLayout.hpp"
 #include "game/presentation/camerabackgroudn.hpp"
@@ -13,6 +14,7 @@ void registerPresentationComponents(engine::Registry& registry) {
     registry.add<Solidstatebackground>("Solidstatebackground");
     registry.add<TurnOffatNight>("TurnOffatNight");
     registry.add<buttonLayout>("buttonLayout");
+    registry.add<StoredChoiceMark>("StoredChoiceMark");
 }
 
 }  // namespace game
