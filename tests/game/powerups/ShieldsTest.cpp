@@ -5,6 +5,7 @@
 
 #include "PowerUpStage.hpp"
 #include "game/powerups/lifeofpowerup.hpp"
+#include "game/run/GameControl.hpp"
 #include "harness/CaseNames.hpp"
 
 namespace gametest {
@@ -388,6 +389,17 @@ TEST_F(Freeze, SlowsTheGameWithAGivenTimeScale) {
 
     power.Stop(0.2f, 3.0f);  // a new one once the first has ended
     EXPECT_EQ(w.time().timeScale, 3.0f);
+}
+
+TEST_F(Freeze, EndingWhileTheRunIsStoppedLeavesItStillAndResumesAtOne) {
+    power.Stop(0.5f);
+    game::GameControl::gameStopped = true;  // paused (or over) during the freeze
+    w.prefs().setFloat("ourCurrentSpeed", 0.0f);
+    w.step(30);
+    EXPECT_EQ(w.time().timeScale, 0.0f) << "nothing moves behind the menu";
+    EXPECT_FALSE(power.waiting);
+    EXPECT_EQ(w.prefs().getFloat("ourCurrentSpeed"), 1.0f) << "the resume puts back speed 1";
+    game::GameControl::gameStopped = false;
 }
 
 }  // namespace
