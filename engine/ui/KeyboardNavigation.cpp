@@ -31,12 +31,6 @@ constexpr std::array<NavKey, 3> kPressKeys{{{SDLK_RETURN, SDL_CONTROLLER_BUTTON_
                                             {SDLK_KP_ENTER, SDL_CONTROLLER_BUTTON_A},
                                             {SDLK_SPACE, SDL_CONTROLLER_BUTTON_A}}};
 
-bool hasActiveControl(const Object& object) {
-    return std::any_of(object.components().begin(), object.components().end(), [](const auto& c) {
-        return dynamic_cast<const OnScreenControl*>(c.get()) != nullptr && c->isActiveAndEnabled();
-    });
-}
-
 // Whether an active on-screen control answers to the key or controller button.
 bool takenByControl(const World& world, SDL_Keycode key, int pad) {
     bool taken = false;
@@ -78,8 +72,9 @@ std::vector<Button*> KeyboardNavigation::reachable(const World& world) {
     world.forEachObject([&](Object& object) {
         Button* button = object.getComponent<Button>();
         if (button == nullptr || !button->isActiveAndEnabled() || !button->interactable) return;
-        // Touch controls answer to keys of their own.
-        if (hasActiveControl(object)) return;
+        // A button that calls nothing is a touch control's look (jump, duck), pressed by keys of
+        // its own.
+        if (button->onClick.empty() && button->onPress.empty()) return;
         const auto rect = RectTransform::worldRectOf(object);
         if (!rect || rect->empty()) return;
         Object* hit = UiDrawList::raycast(items, rect->center());

@@ -14,10 +14,10 @@ class Object;
 class World;
 
 // Menus without a pointer: the arrow keys (or a controller's d-pad) move a focus among the
-// buttons a pointer could press now, Tab and Shift+Tab go through them in reading order, and
-// Enter or Space (a controller's A) presses the focused one, which clicks when the key comes up.
-// The focused button shows the focus ring. Keys that an active on-screen control answers to
-// (Space and Up jump in a run) stay that control's.
+// buttons a pointer could press now (those with something bound to them), Tab and Shift+Tab go
+// through them in reading order, and Enter or Space (a controller's A) presses the focused one,
+// which clicks when the key comes up. The focused button shows the focus ring. Keys that an active
+// on-screen control answers to (Space and Up jump in a run) stay that control's.
 //
 // A button is reachable when a press at its centre would go to it: on every canvas this leaves
 // out whatever a frontmost panel covers, so only the buttons of the panel in front take part.

@@ -136,15 +136,24 @@ TEST_F(KeyboardNavigationTest, APointerPressHidesTheFocus) {
 
 TEST_F(KeyboardNavigationTest, KeysOfAnActiveTouchControlStayThatControls) {
     menu->setActive(false);
-    Object& jump = button("Jump", *canvas, {200, 100});
+    // The jump control: a button with nothing bound, held by its keys.
+    Object& jump = panel("Jump", *canvas, {200, 100}, {150, 150});
+    jump.addComponent<Button>();
     jump.addComponent<TouchButtonControl>().keys = {"Space", "Up"};
+    // A menu button with a key of its own stays a focus target.
+    button("Store", *canvas, {900, 100}).addComponent<TouchButtonControl>().keys = {"S"};
     frame();
-    key("Up");
+    input->pressKey("Up");
+    frame();
+    EXPECT_TRUE(input->getButton("Jump"));
+    input->releaseKey("Up");
+    frame();
     key("Space");
     EXPECT_EQ(focused(), "") << "Up and Space jumped; they are no navigation keys here";
-    EXPECT_EQ(callsOf("Jump"), (Calls{"press", "release", "click", "press", "release", "click"}));
     key("Tab");
-    EXPECT_EQ(focused(), "Hud") << "the touch control itself is no focus target";
+    EXPECT_EQ(focused(), "Store") << "the jump control is no focus target";
+    key("Tab");
+    EXPECT_EQ(focused(), "Hud");
 }
 
 TEST_F(KeyboardNavigationTest, AltEnterIsLeftToTheFullscreenSwitch) {
