@@ -50,6 +50,12 @@ engine::Vec2 pressOnCanvas(const engine::Viewport& viewport, const SDL_Event& ev
     return {canvas.x, engine::Viewport::kCanvasHeight - canvas.y};
 }
 
+// The player looked away: another window took the focus, or this one was minimised.
+bool losesFocus(const SDL_Event& event) {
+    return event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                                             event.window.event == SDL_WINDOWEVENT_MINIMIZED);
+}
+
 }  // namespace
 
 GameApp::GameApp(Options options) : options_(std::move(options)) {}
@@ -220,6 +226,7 @@ bool GameApp::pumpEvents() {
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) return false;
         window_->handleEvent(event);
+        if (losesFocus(event)) world_->system<engine::Application>()->noteFocusLost();
         const bool press = event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_FINGERDOWN;
         if (press && adTakesPress(pressOnCanvas(window_->viewport(), event))) continue;
         input_->handleEvent(event);

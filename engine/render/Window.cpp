@@ -1,5 +1,7 @@
 #include "engine/render/Window.hpp"
 
+#include <SDL_syswm.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -29,6 +31,78 @@ bool askedFor(const char* driver) {
         start = comma + 1;
     }
     return false;
+}
+
+// The few Xlib calls that SDL does not wrap, from the libX11 that SDL's X11 driver has loaded.
+// Nothing here links against Xlib; off X11 every answer is "unknown".
+class Xlib {
+public:
+    static const Xlib& get() {
+        static const Xlib lib;
+        return lib;
+    }
+    bool loaded() const { return getAttributes_ != nullptr; }
+
+    // -1 when unknown.
+    int windowManagerRuns(Display* display) const {
+        if (internAtom_ == nullptr || getProperty_ == nullptr || free_ == nullptr) return -1;
+        const unsigned long check = internAtom_(display, "_NET_SUPPORTING_WM_CHECK", True);
+        if (check == 0) return 0;
+        unsigned long type = 0;
+        int format = 0;
+        unsigned long items = 0;
+        unsigned long after = 0;
+        unsigned char* data = nullptr;
+        const int status = getProperty_(display, defaultRoot_(display), check, 0, 1, False,
+                                        AnyPropertyType, &type, &format, &items, &after, &data);
+        if (data != nullptr) free_(data);
+        return status == Success && items > 0 ? 1 : 0;
+    }
+
+    bool size(Display* display, ::Window window, SDL_Point& out) const {
+        if (!loaded()) return false;
+        XWindowAttributes attributes{};
+        if (getAttributes_(display, window, &attributes) == 0) return false;
+        out = SDL_Point{attributes.width, attributes.height};
+        return true;
+    }
+
+private:
+    Xlib() {
+        handle_ = SDL_LoadObject("libX11.so.6");
+        if (handle_ == nullptr) return;
+        internAtom_ =
+            reinterpret_cast<decltype(internAtom_)>(SDL_LoadFunction(handle_, "XInternAtom"));
+        getProperty_ = reinterpret_cast<decltype(getProperty_)>(
+            SDL_LoadFunction(handle_, "XGetWindowProperty"));
+        free_ = reinterpret_cast<decltype(free_)>(SDL_LoadFunction(handle_, "XFree"));
+        defaultRoot_ = reinterpret_cast<decltype(defaultRoot_)>(
+            SDL_LoadFunction(handle_, "XDefaultRootWindow"));
+        getAttributes_ = reinterpret_cast<decltype(getAttributes_)>(
+            SDL_LoadFunction(handle_, "XGetWindowAttributes"));
+        if (defaultRoot_ == nullptr) internAtom_ = nullptr;
+    }
+
+    void* handle_ = nullptr;
+    unsigned long (*internAtom_)(Display*, const char*, int) = nullptr;
+    int (*getProperty_)(Display*, ::Window, unsigned long, long, long, int, unsigned long,
+                        unsigned long*, int*, unsigned long*, unsigned long*,
+                        unsigned char**) = nullptr;
+    int (*free_)(void*) = nullptr;
+    ::Window (*defaultRoot_)(Display*) = nullptr;
+    int (*getAttributes_)(Display*, ::Window, XWindowAttributes*) = nullptr;
+};
+
+bool x11Of(SDL_Window* window, SDL_SysWMinfo& info) {
+    SDL_VERSION(&info.version);
+    return SDL_GetWindowWMInfo(window, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11;
+}
+
+// False only where it is known that nobody carries out fullscreen requests.
+bool windowManagerRuns(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    if (!x11Of(window, info)) return true;
+    return Xlib::get().windowManagerRuns(info.info.x11.display) != 0;
 }
 
 }  // namespace
@@ -160,7 +234,8 @@ bool Window::handleEvent(const SDL_Event& event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_DISPLAY_CHANGED:
             // The window manager can leave fullscreen on its own.
-            fullscreen_ = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+            fullscreen_ = coveringDisplay_ ||
+                          (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
             refreshPixelSize();
             return true;
         default:
@@ -169,10 +244,43 @@ bool Window::handleEvent(const SDL_Event& event) {
 }
 
 void Window::setFullscreen(bool on) {
-    if (SDL_SetWindowFullscreen(window_.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) {
+    if (coveringDisplay_ || (on && !headless_ && !windowManagerRuns(window_.get()))) {
+        coverDisplay(on);
+    } else if (SDL_SetWindowFullscreen(window_.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) ==
+               0) {
         fullscreen_ = on;
     }
     refreshPixelSize();
+}
+
+void Window::coverDisplay(bool on) {
+    SDL_Window* w = window_.get();
+    if (on == coveringDisplay_) return;
+    if (on) {
+        SDL_Rect bounds{};
+        if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(w), &bounds) != 0) return;
+        SDL_GetWindowPosition(w, &windowedPlace_.x, &windowedPlace_.y);
+        SDL_GetWindowSize(w, &windowedPlace_.w, &windowedPlace_.h);
+        SDL_SetWindowBordered(w, SDL_FALSE);
+        SDL_SetWindowPosition(w, bounds.x, bounds.y);
+        SDL_SetWindowSize(w, bounds.w, bounds.h);
+    } else {
+        SDL_SetWindowBordered(w, SDL_TRUE);
+        SDL_SetWindowSize(w, windowedPlace_.w, windowedPlace_.h);
+        SDL_SetWindowPosition(w, windowedPlace_.x, windowedPlace_.y);
+    }
+    coveringDisplay_ = on;
+    fullscreen_ = on;
+}
+
+SDL_Point Window::systemPointSize() const {
+    SDL_SysWMinfo info;
+    SDL_Point size{0, 0};
+    if (x11Of(window_.get(), info) &&
+        Xlib::get().size(info.info.x11.display, info.info.x11.window, size)) {
+        return size;
+    }
+    return pointSize();
 }
 
 SDL_Point Window::pixelSize() const {

@@ -22,6 +22,8 @@ inline const IntKey Bground{"Bground"};
 inline const IntKey BGMusic{"BGMusic"};
 // Only ever written 0, when the player quits; nothing reads it.
 inline const IntKey beenpressd{"beenpressd"};
+// 1 once the newcomer's hint (hold jump to jump higher, duck the birds) has had its run; 0 not yet.
+inline const IntKey HintShown{"HintShown"};
 
 // --- the wallet ---
 inline const IntKey Coinz{"Coinz"};  // coins
