@@ -15,6 +15,7 @@
 #include "game/rewards/RewardsComponents.hpp"
 #include "game/run/RunComponents.hpp"
 #include "game/sound/SoundComponents.hpp"
+#include "game/store/StoreComponents.hpp"
 #include "game/worlds/LevelComponents.hpp"
 
 namespace app {
@@ -36,6 +37,7 @@ void registerAllComponents(engine::Registry& registry) {
     game::registerPowerupsComponents(registry);
     game::registerLevelComponents(registry);
     game::registerPresentationComponents(registry);
+    game::registerStoreComponents(registry);
 }
 
 }  // namespace app
