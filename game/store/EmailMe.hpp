@@ -11,7 +11,7 @@ namespace game {
 class EmailMe : public engine::Component {
 public:
     static constexpr const char* kSubject = "Vorpello Zorvin 2D";
-    static constexpr const char* kBody = "My Feedback\\r\\n...";
+    static constexpr const char* kBody = "My Feedback\r\n...";
 
     static void reflect(engine::ClassBuilder<EmailMe>& c);
 

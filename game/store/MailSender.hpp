@@ -11,7 +11,7 @@ namespace game {
 class MailSender : public engine::Component {
 public:
     static constexpr const char* kSubject = "My Subject";
-    static constexpr const char* kBody = "My Body\\r\\nFull of non-escaped chars";
+    static constexpr const char* kBody = "My Body\r\nFull of non-escaped chars";
 
     static void reflect(engine::ClassBuilder<MailSender>& c);
 

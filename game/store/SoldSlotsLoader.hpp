@@ -10,10 +10,9 @@
 #include "engine/core/Ref.hpp"
 #include "engine/core/Template.hpp"
 #include "engine/reflect/Registry.hpp"
+#include "game/powerups/Inventory.hpp"
 
 namespace game {
-
-class Inventory;
 
 // What the three store pages' loaders share: at start-up each puts a sold marker on every
 // position whose stored sold name is one of its page's items. The pages differ only in their
