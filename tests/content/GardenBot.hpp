@@ -16,13 +16,15 @@ class TestWorld;
 
 namespace content {
 
-// Plays the garden scene through its on-screen controls as a careful player would: a short tap
-// over carrots, a full held jump over beets, robins and ad boards, a duck under blue jays. It
-// acts on what it sees each frame, so the same player copes with any spawn order and any speed.
-// Everything it presses is also written down as an automation script for the app.
+// Plays a run through its on-screen controls as a careful player would: a short tap over carrots
+// and plovers, a full held jump over beets, robins, bears, low owls and ad boards, a duck under
+// blue jays and high owls (the VR world's neon copies alike). It acts on what it sees each frame,
+// so the same player copes with any spawn order and any speed. Everything it presses is also
+// written down as an automation script for the app.
 class GardenBot {
 public:
-    // Distances from the dinosaur's centre, in world units, at which the bot starts each move.
+    // Distances from the dinosaur's centre, in world units, at which the bot starts each move
+    // against a hazard moving at 5 units a second (a faster one is met proportionally farther).
     // Hazards and jumps both run on scaled time, so a distance works at every game speed.
     static constexpr float kTapAt = 1.1f;
     static constexpr float kJumpAt = 1.85f;
@@ -35,8 +37,9 @@ public:
 
     explicit GardenBot(harness::TestWorld& game);
 
-    // What to do about a hazard, by its name; a test may swap in a careless player.
-    std::function<Move(const std::string&)> policy = moveFor;
+    // What to do about a hazard, by its name; a test may swap in a careless player. Left empty,
+    // the bot does what it sees is right (sight).
+    std::function<Move(const std::string&)> policy;
 
     // Looks, presses or lets go, then steps one frame.
     void step();
@@ -48,6 +51,10 @@ public:
 
     // The move for a hazard of this name ("Carrot(Clone)" and so on); None for anything else.
     static Move moveFor(const std::string& hazardName);
+    // The move for this hazard as it flies: an owl in the low lane is jumped, not ducked.
+    static Move sight(const engine::Object& hazard);
+    // How fast it comes, in world units per scaled second.
+    static float speedOf(const engine::Object& hazard);
 
     int jumps() const { return jumps_; }
     int taps() const { return taps_; }
