@@ -10,13 +10,12 @@ namespace game {
 
 void Slot::reflect(engine::ClassBuilder<Slot>& c) {
     c.field("inventory", &Slot::inventory)
-        .required()
         .field("i", &Slot::i)
         .operation("DropItem", &Slot::DropItem);
 }
 
 void Slot::Update() {
-    if (transform().childCount() == 0 && i >= 0)
+    if (inventory && transform().childCount() == 0 && i >= 0)
         inventory->setFull(static_cast<std::size_t>(i), false);
 }
 

@@ -10,7 +10,8 @@ namespace game {
 
 class Inventory;
 
-// One slot holder of the pickup inventory: it reads as free again once its item button is gone,
+// One slot holder of the pickup inventory (given by the scene that places it): it reads as free
+// again once its item button is gone,
 // and can drop its items back into the world.
 class Slot : public engine::Component {
 public:
