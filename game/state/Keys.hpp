@@ -62,4 +62,12 @@ inline const IntKey HP{"HP"};          // 1 the headphones
 inline const IntKey Watch{"Watch"};    // 1 the watch
 inline const IntKey Bling{"Bling"};    // 1 the gold chain, 2 the second chain-slot item
 
+// --- the store: a category is the scene-set name of a store page and its inventory ---
+// category + "slot" + inventory slot index: the item number of the bought item in that slot;
+// 0 an empty slot.
+IntKey inventorySlot(const std::string& category, std::int32_t slot);
+// category + "element" + store position: the name of the item sold at that position; empty not
+// sold.
+TextKey soldElement(const std::string& category, std::int32_t position);
+
 }  // namespace game::keys
