@@ -39,7 +39,7 @@ GARDEN = {
     1: ("Run 20 without using a sauce",
         "Run 20 in one run without using a sauce. Your power buttons stay hidden until you make it.",
         "LT"),
-    2: ("Use a sauce between 20 and 30",
+    2: ("Use a sauce from 20 to 30",
         "Use a sauce while your distance is between 20 and 30, in one run.", "LT"),
     3: ("Run into an ad board",
         "Run into an ad board, or land on one, during a run.", "LT"),
@@ -92,7 +92,7 @@ TUNDRA = {
     1: ("Run 40 without using a sauce",
         "Run 40 in one run without using a sauce. Your power buttons stay hidden until you make it.",
         "LT"),
-    2: ("Use a sauce between 40 and 50",
+    2: ("Use a sauce from 40 to 50",
         "Use a sauce while your distance is between 40 and 50, in one run.", "LT"),
     3: ("Stop between 40 and 50",
         "Hit something, or pause, while your distance is between 40 and 50.", "LT"),
@@ -303,7 +303,7 @@ def challenge_cell(world, panel_path, page, slot, number, words, operation):
     badge = obj("Badge", [rect((0, 0.5), (0, 0.5), (0, 0.5), (20, 0), (100, 100)),
                           image(ORANGE if number != 22 else GREEN, 50, 4, 4, raycast=False)], [
         label("B" if number == 22 else str(number), 44)])
-    body = obj("Words", [rect((0, 0), (1, 1), (0.5, 0.5), (66, 0), (-172, -24)),
+    body = obj("Words", [rect((0, 0), (1, 1), (0.5, 0.5), (80, 0), (-184, -24)),
                          text(words, 36, True, "MiddleLeft")])
     challenge = obj("Button", [stretch(), image(CREAM, 24, 4, 6)]
                     + button([click(), board_path(world) + "." + operation]), [badge, body])
@@ -409,7 +409,7 @@ def bonus_button(page_path, slot):
                          CARD + "/BonusCard/Card/Words.setActive(true)"]), [
         obj("Badge", [rect((0, 0.5), (0, 0.5), (0, 0.5), (20, 0), (100, 100)),
                       image("#ffffff", sprite="IconTrophy", raycast=False, aspect=True)]),
-        obj("Words", [rect((0, 0), (1, 1), (0.5, 0.5), (66, 0), (-172, -24)),
+        obj("Words", [rect((0, 0), (1, 1), (0.5, 0.5), (80, 0), (-184, -24)),
                       text("Bonus challenge: coming soon!", 36, True, "MiddleLeft")]),
     ])
 
