@@ -10,6 +10,7 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/services/AdPlacement.hpp"
 #include "engine/ui/UiRegistration.hpp"
+#include "game/challenges/ChallengeJudges.hpp"
 #include "game/powerups/PowerupsComponents.hpp"
 #include "game/presentation/PresentationComponents.hpp"
 #include "game/rewards/RewardsComponents.hpp"
@@ -45,6 +46,7 @@ void registerGameComponents(engine::Registry& registry) {
     game::registerLevelComponents(registry);
     game::registerPresentationComponents(registry);
     game::registerWardrobeComponents(registry);
+    game::registerChallengeJudges(registry);
 }
 
 }  // namespace app

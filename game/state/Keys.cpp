@@ -10,4 +10,20 @@ IntKey ULW(std::int32_t world) {
     return IntKey("ULW" + std::to_string(world));
 }
 
+IntKey activeChallenge(const std::string& world) {
+    return IntKey(world + "challenge");
+}
+
+IntKey challengeDone(const std::string& world, std::int32_t n) {
+    return IntKey(world + "Challenge" + std::to_string(n));
+}
+
+IntKey bonus(const std::string& world) {
+    return IntKey(world + "Bonus");
+}
+
+IntKey ranDressed(const std::string& world, const std::string& measure) {
+    return IntKey(world + measure);
+}
+
 }  // namespace game::keys
