@@ -15,6 +15,7 @@
 #include "engine/render/RenderSystem.hpp"
 #include "engine/services/AdCard.hpp"
 #include "engine/services/Application.hpp"
+#include "engine/services/Settings.hpp"
 #include "engine/services/TestAdService.hpp"
 #include "engine/ui/UiRenderer.hpp"
 #include "engine/ui/UiSystem.hpp"
@@ -31,6 +32,7 @@ PlatformSetup PlatformSetup::fromSettings(std::string contentDir, const nlohmann
     PlatformSetup setup;
     setup.input = engine::InputSettings::fromJson(settings, contentDir + "/settings.json");
     setup.gameIdentifier = settings.value("gameIdentifier", "");
+    setup.settings = settings;
     setup.contentDir = std::move(contentDir);
     return setup;
 }
@@ -67,8 +69,20 @@ nlohmann::json readSettings(const std::string& contentDir) {
                               std::to_string(kMaxTargetFps) + ", got " +
                               engine::JsonText::brief(value));
             }
+        } else if (key == "mail") {
+            // The feedback mail's recipients, each a text (see the store's character pages).
+            if (!value.is_object()) {
+                fail(key, "expected an object of texts, got " + engine::JsonText::brief(value));
+            } else {
+                for (const auto& [name, address] : value.items()) {
+                    if (!address.is_string()) {
+                        fail(key + "." + name,
+                             "expected a text, got " + engine::JsonText::brief(address));
+                    }
+                }
+            }
         } else if (key != "input") {
-            fail(key, "unknown key (expected gameIdentifier, targetFps, input)");
+            fail(key, "unknown key (expected gameIdentifier, targetFps, mail, input)");
         }
     }
     try {
@@ -91,12 +105,13 @@ PlatformSystems addPlatformSystems(engine::World& world, engine::ContentLibrary&
     auto& audio = world.addSystem(std::make_unique<engine::AudioSystem>(log, setup.silent));
     auto& application =
         world.addSystem(std::make_unique<engine::Application>(log, setup.launchUrls));
+    auto& settings = world.addSystem(std::make_unique<engine::Settings>(std::move(setup.settings)));
     world.addSystem(std::make_unique<engine::RenderAssets>(
         setup.contentDir, [&content](const std::string& name) { return content.sprite(name); }));
     engine::RenderSystem* render =
         setup.window != nullptr ? &addRenderSystem(world, *setup.window, ads) : nullptr;
     world.setSceneResolver(content.makeResolver());
-    return {input, ads, ui, physics, audio, application, render};
+    return {input, ads, ui, physics, audio, application, settings, render};
 }
 
 engine::RenderSystem& addRenderSystem(engine::World& world, engine::Window& window,

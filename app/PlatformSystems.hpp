@@ -13,6 +13,7 @@ class Input;
 class Log;
 class Physics2D;
 class RenderSystem;
+class Settings;
 class TestAdService;
 class UiSystem;
 class Window;
@@ -27,6 +28,7 @@ struct PlatformSetup {
     std::string contentDir;
     engine::InputSettings input;
     std::string gameIdentifier;
+    nlohmann::json settings = nlohmann::json::object();  // the whole file, for the game's texts
     bool silent = true;                // no sound device; plays are still recorded
     bool launchUrls = false;           // false records addresses without opening them
     engine::Window* window = nullptr;  // draws into it when given
@@ -44,6 +46,7 @@ struct PlatformSystems {
     engine::Physics2D& physics;
     engine::AudioSystem& audio;
     engine::Application& application;
+    engine::Settings& settings;
     engine::RenderSystem* render;  // null without a window
 };
 

@@ -88,6 +88,7 @@ BENCHMARK(BM_LoadScene)
     ->Arg(0)
     ->Arg(1)
     ->Arg(2)
+    ->Arg(5)
     ->Arg(6)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

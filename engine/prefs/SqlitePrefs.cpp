@@ -288,16 +288,7 @@ SqlitePrefs::Outcome SqlitePrefs::readOnly(MemoryPrefs& into) {
     }
     const auto failure = load(into);
     close();
-    if (failure) {
-        into = MemoryPrefs();
-        return {Mode::MemoryOnly, "could not be read", failure->reason};
-    }
-    if (fileVersion_ > kVersion) {
-        return {Mode::ReadOnly, "was written by a newer version of the game",
-                "store version " + std::to_string(fileVersion_) + ", this one writes " +
-                    std::to_string(kVersion) + "; it is read but not written"};
-    }
-    return {Mode::ReadOnly, "is read-only", "the file or its folder cannot be written"};
+    return readOnlyResult(failure, into);
 }
 
 // The last commits of a game that was killed may still be in the WAL file, which SQLite reads
@@ -329,6 +320,11 @@ SqlitePrefs::Outcome SqlitePrefs::readPrivateCopy(MemoryPrefs& into) {
     close();
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
+    return readOnlyResult(failure, into);
+}
+
+SqlitePrefs::Outcome SqlitePrefs::readOnlyResult(const std::optional<Failure>& failure,
+                                                 MemoryPrefs& into) {
     if (failure) {
         into = MemoryPrefs();
         return {Mode::MemoryOnly, "could not be read", failure->reason};

@@ -108,6 +108,8 @@ private:
     Outcome attempt(MemoryPrefs& into, int busyWaitMs);
     Outcome readOnly(MemoryPrefs& into);
     Outcome readPrivateCopy(MemoryPrefs& into);
+    // What a read-only reading came to: nothing (and empty) on a failure, else read-only.
+    Outcome readOnlyResult(const std::optional<Failure>& failure, MemoryPrefs& into);
     void settle(const Outcome& outcome, bool warn);
     bool connect(const std::string& name, int flags);
     std::optional<Failure> load(MemoryPrefs& into);

@@ -26,4 +26,12 @@ IntKey ranDressed(const std::string& world, const std::string& measure) {
     return IntKey(world + measure);
 }
 
+IntKey inventorySlot(const std::string& category, std::int32_t slot) {
+    return IntKey(category + "slot" + std::to_string(slot));
+}
+
+TextKey soldElement(const std::string& category, std::int32_t position) {
+    return TextKey(category + "element" + std::to_string(position));
+}
+
 }  // namespace game::keys

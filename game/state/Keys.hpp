@@ -83,4 +83,12 @@ inline const IntKey Birds{"Birds"};        // owls and plovers jumped over (tund
 inline const IntKey Enemies{"Enemies"};    // enemies ducked under (tundra 19)
 inline const IntKey Enemies2{"Enemies2"};  // enemies jumped over (tundra 20)
 
+// --- the store: a category is the scene-set name of a store page and its inventory ---
+// category + "slot" + inventory slot index: the item number of the bought item in that slot;
+// 0 an empty slot.
+IntKey inventorySlot(const std::string& category, std::int32_t slot);
+// category + "element" + store position: the name of the item sold at that position; empty not
+// sold.
+TextKey soldElement(const std::string& category, std::int32_t position);
+
 }  // namespace game::keys
