@@ -113,12 +113,12 @@ protected:
     static constexpr const char* kRoom = "Canvas/Wardrobe/Dressing";
 
     void SetUp() override {
-        for (const auto& [key, value] : std::vector<std::pair<const char*, int>>{
-                 {"Hats", 10},          // the cowboy hat is on
-                 {"Hatsslot0", 5},      // MBrown
-                 {"Clothesslot0", 2},   // GJacket
-                 {"Accsslot0", 19},     // watch
-                 {"Accsslot1", 3}}) {   // BLUGoggles
+        for (const auto& [key, value] :
+             std::vector<std::pair<const char*, int>>{{"Hats", 10},         // the cowboy hat is on
+                                                      {"Hatsslot0", 5},     // MBrown
+                                                      {"Clothesslot0", 2},  // GJacket
+                                                      {"Accsslot0", 19},    // watch
+                                                      {"Accsslot1", 3}}) {  // BLUGoggles
             game.prefs().setInt(key, value);
         }
         ASSERT_TRUE(game.loadScene(game::scenes::store)) << game.log().entries().size();
