@@ -545,7 +545,7 @@ HOME = "Canvas/Wardrobe/Dressing"
 PREVIEW_WIDTH = 520
 GAP = 24
 SLOT = 140
-CELL = 152
+CELL = 150
 COLUMNS = 8
 ROWS = 3
 TAB_HEIGHT = 120
@@ -580,11 +580,24 @@ CLOTHES_ITEMS = [(n, *wardrobe_value(n)) for n in CLOTHES_ORDER]
 ACCS_ITEMS = [(n, *wardrobe_value(n)) for n in ACCS_ORDER]
 # The tundra challenges know the headphones, watch and chain only by these "Accs" values.
 ACCS_STAND_IN = {"hp": 9, "watch": 10, "bling": 11}
-# How much of its drawing's box an item's icon fills: the small items are drawn bigger, so that
-# each reads at the size of a button.
-ICON_ZOOM = {"glasses": 1.5, "hp": 1.3, "watch": 2.6, "bling": 1.4}
-ICON_ZOOM.update({n: 1.6 for n in EYEWEAR if n != "glasses"})
-ICON_OFFSET = {"watch": (-10, 0)}
+# How an item's icon sits in its box: (zoom, x and y shift as parts of the zoomed icon). The
+# drawings keep the body's attachment boxes, so the small items are drawn bigger and the hats,
+# which sit high in the head's box, are moved down, until each fills its button.
+ICON_FIT = {"cowboy": (1.1, 0, -0.28), "PRed": (1.1, 0.04, -0.28), "PPrp": (1.1, 0.04, -0.28),
+            "fez": (1.5, 0, -0.27), "pomp": (1.15, -0.05, -0.14), "glasses": (1.5, 0, 0),
+            "hp": (1.3, 0, -0.1), "watch": (2.1, 0, 0), "bling": (1.4, 0, 0)}
+ICON_FIT.update({n: (1.15, 0, -0.18) for n in HATS if "Beanie" in n})
+ICON_FIT.update({n: (1.4, 0, 0.04) for n in EYEWEAR if n != "glasses"})
+ICON_FIT.update({n: (1.1, -0.03, 0.16) for n in SHOES})
+ICON_FIT.update({n: (1.15, 0, -0.13) for n in SHIRTS})
+ICON_FIT.update({n: (1.25, 0, 0.25) for n in PANTS_ITEMS})
+
+
+def icon_rect(item, box):
+    """The icon's size and shift for a box of `box` units."""
+    zoom, dx, dy = ICON_FIT.get(item, (1.0, 0, 0))
+    size = round(box * zoom)
+    return size, round(dx * size), round(dy * size)
 
 
 def rect(x, y, w, h, anchor=(0, 0), pivot=(0, 0)):
@@ -612,13 +625,11 @@ def panel_image(colour, radius=24, outline=4, shadow=-8):
 
 
 def icon(item, inset):
-    zoom = ICON_ZOOM.get(item, 1.0)
-    grow = round((SLOT - 2 * inset) * (zoom - 1) / 2)
-    dx, dy = ICON_OFFSET.get(item, (0, 0))
+    size, dx, dy = icon_rect(item, SLOT - 2 * inset)
     return {"name": "Icon", "components": [
-        {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1],
+        {"type": "RectTransform", "fields": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5],
                                              "pivot": [0.5, 0.5], "anchoredPosition": [dx, dy],
-                                             "sizeDelta": [2 * (grow - inset)] * 2}},
+                                             "sizeDelta": [size, size]}},
         {"type": "UiImage", "fields": {"sprite": "Wear" + item, "preserveAspect": True,
                                        "raycastTarget": False}}]}
 
@@ -665,7 +676,8 @@ def tab_panel(name, category, items, off):
     inventory = f"{path}/Slots#Inventory"
     slot_paths = [f"{path}/Slots/Slot{i}" for i in range(SLOTS_PER_CATEGORY)]
     slots = {"name": "Slots", "components": [
-        rect(24, -24, COLUMNS * CELL, ROWS * CELL, anchor=(0, 1), pivot=(0, 1)),
+        rect(0, 0, (COLUMNS - 1) * CELL + SLOT, (ROWS - 1) * CELL + SLOT, anchor=(0.5, 0.5),
+             pivot=(0.5, 0.5)),
         {"type": "Inventory", "fields": {"slots": slot_paths,
                                          "isFull": [False] * SLOTS_PER_CATEGORY}},
         {"type": "LoadPanel", "fields": {"inventory": inventory, "type": category,
