@@ -41,6 +41,8 @@ std::string usage() {
            "  --screenshot FRAME:PATH save a PNG of that frame (may be repeated)\n"
            "  --dump-state PATH       write the state as JSON at the end of the run\n"
            "  --content DIR           read scenes, art and sounds from DIR\n"
+           "  --autoplay              the dinosaur plays itself: jumps and ducks past hazards\n"
+           "  --draw-every-frame      headless: draw every frame, not only screenshots\n"
            "  --help                  show this text\n"
            "  --version               show the version\n"
            "\n"
@@ -128,6 +130,10 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         const std::string& arg = args[i];
         if (arg == "--headless") {
             o.headless = true;
+        } else if (arg == "--autoplay") {
+            o.autoplay = true;
+        } else if (arg == "--draw-every-frame") {
+            o.drawEveryFrame = true;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (arg == "--version") {

@@ -1,6 +1,7 @@
 #include "app/PlatformSystems.hpp"
 
 #include <fstream>
+#include <memory>
 
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/core/World.hpp"
@@ -68,8 +69,15 @@ engine::RenderSystem& addRenderSystem(engine::World& world, engine::Window& wind
                                       engine::TestAdService& ads) {
     auto& render = world.addSystem(std::make_unique<engine::RenderSystem>(window));
     render.addOverlay(
-        [](engine::World& w, engine::RenderSystem& r) { engine::UiRenderer::draw(w, r); });
+        [](engine::World& w, engine::RenderSystem& r, std::vector<SDL_Rect>& changed) {
+            engine::UiRenderer::update(w, r, changed);
+        },
+        [](engine::World& w, engine::RenderSystem& r) { engine::UiRenderer::composite(w, r); });
+    auto card = std::make_shared<engine::AdCard>();
     render.addOverlay(
+        [&ads, card](engine::World&, engine::RenderSystem& r, std::vector<SDL_Rect>& changed) {
+            card->update(ads, r, changed);
+        },
         [&ads](engine::World&, engine::RenderSystem& r) { engine::AdCard::draw(ads, r); });
     return render;
 }
