@@ -40,6 +40,15 @@ engine::Object* findAny(engine::World& world, const std::string& path) {
     return nullptr;
 }
 
+// Where a mouse or finger press lands on the canvas, from its bottom left.
+engine::Vec2 pressOnCanvas(const engine::Viewport& viewport, const SDL_Event& event) {
+    const engine::Vec2 canvas =
+        event.type == SDL_FINGERDOWN
+            ? viewport.normalizedToCanvas({event.tfinger.x, event.tfinger.y})
+            : viewport.pointToCanvas({float(event.button.x), float(event.button.y)});
+    return {canvas.x, engine::Viewport::kCanvasHeight - canvas.y};
+}
+
 }  // namespace
 
 GameApp::GameApp(Options options) : options_(std::move(options)) {}
@@ -177,7 +186,8 @@ float GameApp::frameSeconds() {
     lastTicks_ = now;
     if (options_.fixedDt) return *options_.fixedDt;
     if (options_.headless) return kHeadlessFrame;
-    return std::clamp(real, 0.0f, 0.25f);
+    // The whole real time: the world decides how much of a long frame counts as game time.
+    return real;
 }
 
 bool GameApp::pumpEvents() {
@@ -186,17 +196,16 @@ bool GameApp::pumpEvents() {
         if (event.type == SDL_QUIT) return false;
         window_->handleEvent(event);
         const bool press = event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_FINGERDOWN;
-        if (ads_->showing() && press) {
-            const engine::Viewport viewport = window_->viewport();
-            const engine::Vec2 canvas =
-                event.type == SDL_FINGERDOWN
-                    ? viewport.normalizedToCanvas({event.tfinger.x, event.tfinger.y})
-                    : viewport.pointToCanvas({float(event.button.x), float(event.button.y)});
-            ads_->handlePress({canvas.x, engine::Viewport::kCanvasHeight - canvas.y});
-            continue;
-        }
+        if (press && adTakesPress(pressOnCanvas(window_->viewport(), event))) continue;
         input_->handleEvent(event);
     }
+    return true;
+}
+
+bool GameApp::adTakesPress(engine::Vec2 canvasPoint) {
+    // The card is drawn over everything: while it shows, no press reaches the game below.
+    if (!ads_->showing()) return false;
+    ads_->handlePress(canvasPoint);
     return true;
 }
 
@@ -224,11 +233,7 @@ bool GameApp::runCommand(const ScriptCommand& command) {
                 return why.empty() || error(why);
             }
             case Kind::TapAt:
-                if (ads_->showing()) {
-                    ads_->handlePress(command.point);
-                } else {
-                    ui_->tapAt(command.point);
-                }
+                if (!adTakesPress(command.point)) ui_->tapAt(command.point);
                 return true;
             case Kind::KeyDown:
                 input_->pressKey(command.argument);

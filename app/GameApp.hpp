@@ -6,6 +6,7 @@
 #include "app/Options.hpp"
 #include "app/Script.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/Math.hpp"
 
 namespace engine {
 class ContentLibrary;
@@ -39,6 +40,9 @@ private:
     bool setUp();
     int startScene() const;
     bool pumpEvents();
+    // A press at a canvas point (from the bottom left) while the ad card shows goes to the card;
+    // false when no card shows and the press is the game's.
+    bool adTakesPress(engine::Vec2 canvasPoint);
     bool runCommands(std::int64_t frame);
     bool runCommand(const ScriptCommand& command);
     bool saveScreenshot(const std::string& path);

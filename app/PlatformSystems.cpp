@@ -3,12 +3,12 @@
 #include <fstream>
 #include <memory>
 
+#include "engine/animation/RenderAssets.hpp"
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/core/World.hpp"
 #include "engine/data/ContentLibrary.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/physics/Physics2D.hpp"
-#include "engine/render/RenderAssets.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/services/AdCard.hpp"
 #include "engine/services/Application.hpp"

@@ -1,20 +1,18 @@
 #include "app/Registration.hpp"
 
+#include "engine/animation/Animator.hpp"
+#include "engine/animation/AnimatorParameter.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/input/InputRegistration.hpp"
 #include "engine/physics/PhysicsComponents.hpp"
 #include "engine/reflect/Registry.hpp"
-#include "engine/render/Animator.hpp"
-#include "engine/render/AnimatorParameter.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/services/AdPlacement.hpp"
 #include "engine/ui/UiRegistration.hpp"
 #include "game/powerups/PowerupsComponents.hpp"
 #include "game/presentation/PresentationComponents.hpp"
-#include "game/rewards/PrizeComponents.hpp"
 #include "game/rewards/RewardsComponents.hpp"
-#include "game/run/PlayerComponents.hpp"
 #include "game/run/RunComponents.hpp"
 #include "game/sound/SoundComponents.hpp"
 #include "game/worlds/LevelComponents.hpp"
@@ -34,9 +32,7 @@ void registerAllComponents(engine::Registry& registry) {
 
     game::registerSoundComponents(registry);
     game::registerRewardsComponents(registry);
-    game::registerPrizeComponents(registry);
     game::registerRunComponents(registry);
-    game::registerPlayerComponents(registry);
     game::registerPowerupsComponents(registry);
     game::registerLevelComponents(registry);
     game::registerPresentationComponents(registry);

@@ -97,6 +97,16 @@ public:
     std::vector<Object*> findAllWithTag(std::string_view tag) const;
     // An active object by name, or by a slash path of names from a root ("Dino/DinoRightArm").
     Object* find(std::string_view nameOrPath) const;
+    // The T on the first active object with `tag`, or on the object `find` gives; empty when
+    // that object is missing or carries no T (a later match is not searched).
+    template <class T>
+    Ref<T> componentWithTag(std::string_view tag) const {
+        return componentOf<T>(findWithTag(tag));
+    }
+    template <class T>
+    Ref<T> componentAt(std::string_view nameOrPath) const {
+        return componentOf<T>(find(nameOrPath));
+    }
     template <class T>
     T* findComponent() const {
         T* found = nullptr;
@@ -164,6 +174,10 @@ private:
         double at;
     };
 
+    template <class T>
+    static Ref<T> componentOf(const Object* holder) {
+        return refTo(holder ? holder->getComponent<T>() : nullptr);
+    }
     void runStartPass();
     void sortBySceneOrder(std::vector<Ref<Component>>& components);
     static Object* findActivePath(const std::vector<std::shared_ptr<Object>>& candidates,

@@ -7,15 +7,6 @@
 #include "game/sound/SoundArray.hpp"
 
 namespace game {
-namespace {
-
-template <class T>
-engine::Ref<T> tagged(const engine::World& w, std::string_view tag) {
-    const engine::Object* holder = w.findWithTag(tag);
-    return engine::refTo(holder ? holder->getComponent<T>() : nullptr);
-}
-
-}  // namespace
 
 void ForceFieldController::reflect(engine::ClassBuilder<ForceFieldController>& c) {
     c.field("shield", &ForceFieldController::shield)
@@ -27,8 +18,8 @@ void ForceFieldController::Start() {
     audiosource = engine::refTo(getComponent<engine::AudioSource>());
     audiosource->PlayOneShot(shield);
     audiosource->PlayOneShot(wawa);
-    soundz = tagged<SoundArray>(world(), "SoundManager");
-    _pumc = tagged<PowerUpMenuController>(world(), "PUMC");
+    soundz = world().componentWithTag<SoundArray>("SoundManager");
+    _pumc = world().componentWithTag<PowerUpMenuController>("PUMC");
     _pumc->puOn = false;
     hitz = 0;
 }

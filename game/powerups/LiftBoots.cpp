@@ -4,7 +4,8 @@
 #include "engine/core/World.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Physics2D.hpp"
-#include "engine/prefs/Prefs.hpp"
+#include "game/run/RemoveEnemies.hpp"
+#include "game/state/Keys.hpp"
 #include "game/worlds/GoalPostControl.hpp"
 #include "game/worlds/LevelController.hpp"
 
@@ -20,14 +21,13 @@ void LiftBoots::Start() {
     audiosource = engine::refTo(getComponent<engine::AudioSource>());
     audiosource->PlayOneShot(shield);
     audiosource->PlayOneShot(wawa);
-    const engine::Object* holder = world().findWithTag("LevelController");
-    _level = engine::refTo(holder ? holder->getComponent<LevelController>() : nullptr);
+    _level = world().componentWithTag<LevelController>("LevelController");
 }
 
 engine::Routine LiftBoots::invincibleTimer() {
     co_await engine::wait(kDuration);
     world().system<engine::Physics2D>()->ignoreLayerCollision(kHazardLayer, kBootsLayer, false);
-    for (engine::Object* enemy : world().findAllWithTag("Enemy")) world().destroy(*enemy);
+    removeEnemies(world());
     world().destroy(object());
 }
 
@@ -42,7 +42,7 @@ void LiftBoots::OnTriggerEnter2D(engine::Collider2D& other) {
     LevelController* level = _level.get();
     if (level == nullptr) return;
     level->level += 1;
-    world().prefs().setInt(level->world, level->level);
+    keys::worldLevel(level->world).write(world().prefs(), level->level);
     if (line.getComponent<GoalPostControl>() != nullptr) world().destroy(line);
 }
 

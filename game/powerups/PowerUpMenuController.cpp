@@ -8,8 +8,10 @@
 #include "engine/prefs/Prefs.hpp"
 #include "game/rewards/Reward.hpp"
 #include "game/run/GameControl.hpp"
+#include "game/run/RemoveEnemies.hpp"
 #include "game/sound/SoundArray.hpp"
 #include "game/sound/justclick.hpp"
+#include "game/state/Keys.hpp"
 
 namespace game {
 
@@ -60,8 +62,7 @@ void PowerUpMenuController::reflect(engine::ClassBuilder<PowerUpMenuController>&
 
 void PowerUpMenuController::Start() {
     used = false;
-    const engine::Object* sounds = world().findWithTag("SoundManager");
-    fxsounds = engine::refTo(sounds ? sounds->getComponent<justclick>() : nullptr);
+    fxsounds = world().componentWithTag<justclick>("SoundManager");
     readSlots();
     puOn = true;
     power1Button->setActive(false);
@@ -75,8 +76,8 @@ void PowerUpMenuController::Update() {
 }
 
 void PowerUpMenuController::readSlots() {
-    es1 = world().prefs().getInt("equipslot1");
-    es2 = world().prefs().getInt("equipslot2");
+    es1 = keys::equipslot1.read(world().prefs());
+    es2 = keys::equipslot2.read(world().prefs());
 }
 
 void PowerUpMenuController::usePowerButton1() {
@@ -152,7 +153,7 @@ void PowerUpMenuController::invincibilityActivate() {
 }
 
 void PowerUpMenuController::detectenemy() {
-    for (engine::Object* enemy : world().findAllWithTag("Enemy")) world().destroy(*enemy);
+    removeEnemies(world());
 }
 
 void PowerUpMenuController::countupPoints() {

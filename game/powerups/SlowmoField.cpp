@@ -5,16 +5,13 @@
 #include "engine/core/World.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/prefs/Prefs.hpp"
+#include "game/state/Keys.hpp"
 
 namespace game {
 namespace {
 
 constexpr engine::Color kSilhouette{0.0f, 0.0f, 0.0f, 0.5f};
 constexpr engine::Color kUntinted{1.0f, 1.0f, 1.0f, 1.0f};
-
-engine::Ref<engine::SpriteRenderer> rendererOf(const engine::Object* o) {
-    return engine::refTo(o ? o->getComponent<engine::SpriteRenderer>() : nullptr);
-}
 
 }  // namespace
 
@@ -40,7 +37,7 @@ void SlowmoField::Start() {
     readWardrobe();
     audiosource->PlayOneShot(shield);
     audiosource->PlayOneShot(wawa);
-    parent = rendererOf(world().find("Dino"));
+    parent = world().componentAt<engine::SpriteRenderer>("Dino");
     b = kSilhouette;
     parent->color = b;
     findWornParts();
@@ -53,14 +50,14 @@ void SlowmoField::Start() {
 
 void SlowmoField::readWardrobe() {
     const engine::Prefs& prefs = world().prefs();
-    _hat = prefs.getInt("Hats");
-    _shirts = prefs.getInt("Shirts");
-    _pants = prefs.getInt("Pants");
-    _shoes = prefs.getInt("Shoes");
-    _accs = prefs.getInt("Accs");
-    _watch = prefs.getInt("Watch");
-    _bling = prefs.getInt("Bling");
-    _hp = prefs.getInt("HP");
+    _hat = keys::Hats.read(prefs);
+    _shirts = keys::Shirts.read(prefs);
+    _pants = keys::Pants.read(prefs);
+    _shoes = keys::Shoes.read(prefs);
+    _accs = keys::Accs.read(prefs);
+    _watch = keys::Watch.read(prefs);
+    _bling = keys::Bling.read(prefs);
+    _hp = keys::HP.read(prefs);
 }
 
 // The first and second children follow the order in which the wardrobe attaches items: the
@@ -74,17 +71,19 @@ void SlowmoField::findWornParts() {
     const bool eyewear = _accs > 0;
     const bool pants = _pants > 0;
     const bool shoes = _shoes > 0;
+    const engine::World& w = world();
+    using engine::SpriteRenderer;
 
-    children[0] = rendererAt("Dino/DinoLeftLeg");
-    children[1] = rendererAt("Dino/DinoRightLeg");
-    children[2] = rendererAt("Dino/DinoLeftArm");
-    children[3] = rendererAt("Dino/DinoRightArm");
-    if (shirt) children[4] = taggedRenderer("Jacket");
+    children[0] = w.componentAt<SpriteRenderer>("Dino/DinoLeftLeg");
+    children[1] = w.componentAt<SpriteRenderer>("Dino/DinoRightLeg");
+    children[2] = w.componentAt<SpriteRenderer>("Dino/DinoLeftArm");
+    children[3] = w.componentAt<SpriteRenderer>("Dino/DinoRightArm");
+    if (shirt) children[4] = w.componentWithTag<SpriteRenderer>("Jacket");
     if (shirt || watch) children[5] = childRenderer("Dino/DinoRightArm", 0);
     if (shirt && watch) children[13] = childRenderer("Dino/DinoRightArm", 1);
     if (hat || eyewear) children[6] = childRenderer("Dino/SpawnPointForHeads", 0);
     if (hat && eyewear) children[12] = childRenderer("Dino/SpawnPointForHeads", 1);
-    if (pants) children[7] = taggedRenderer("Pants");
+    if (pants) children[7] = w.componentWithTag<SpriteRenderer>("Pants");
     if (pants || shoes) {
         children[8] = childRenderer("Dino/DinoLeftLeg", 0);
         children[9] = childRenderer("Dino/DinoRightLeg", 0);
@@ -93,23 +92,16 @@ void SlowmoField::findWornParts() {
         children[10] = childRenderer("Dino/DinoLeftLeg", 1);
         children[11] = childRenderer("Dino/DinoRightLeg", 1);
     }
-    if (_hp > 0) children[14] = taggedRenderer("HeadPhones");
-    if (_bling > 0) children[15] = taggedRenderer("Bling");
-}
-
-engine::Ref<engine::SpriteRenderer> SlowmoField::rendererAt(std::string_view path) const {
-    return rendererOf(world().find(path));
+    if (_hp > 0) children[14] = w.componentWithTag<SpriteRenderer>("HeadPhones");
+    if (_bling > 0) children[15] = w.componentWithTag<SpriteRenderer>("Bling");
 }
 
 engine::Ref<engine::SpriteRenderer> SlowmoField::childRenderer(std::string_view path,
                                                                std::size_t index) const {
     const engine::Object* holder = world().find(path);
     if (holder == nullptr || index >= holder->transform().childCount()) return {};
-    return rendererOf(&holder->transform().child(index).object());
-}
-
-engine::Ref<engine::SpriteRenderer> SlowmoField::taggedRenderer(std::string_view tag) const {
-    return rendererOf(world().findWithTag(tag));
+    return engine::refTo(
+        holder->transform().child(index).object().getComponent<engine::SpriteRenderer>());
 }
 
 engine::Routine SlowmoField::invincibleTimer() {

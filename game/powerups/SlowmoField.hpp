@@ -50,10 +50,8 @@ public:
 private:
     void readWardrobe();
     void findWornParts();
-    engine::Ref<engine::SpriteRenderer> rendererAt(std::string_view path) const;
     engine::Ref<engine::SpriteRenderer> childRenderer(std::string_view path,
                                                       std::size_t index) const;
-    engine::Ref<engine::SpriteRenderer> taggedRenderer(std::string_view tag) const;
     engine::Routine invincibleTimer();
 
     engine::Ref<engine::AudioSource> audiosource;

@@ -4,20 +4,19 @@
 #include "engine/prefs/Prefs.hpp"
 #include "engine/render/Camera.hpp"
 #include "game/sound/justclick.hpp"
+#include "game/state/Keys.hpp"
 
 namespace game {
 
 void Solidstatebackground::Start() {
     cm = engine::refTo(getComponent<engine::Camera>());
-    if (engine::Object* sound = world().findWithTag("SoundManager")) {
-        Soundz = engine::refTo(sound->getComponent<justclick>());
-    }
-    Bground = world().prefs().getInt("Bground");
-    world().prefs().setInt("Bground", 1);
+    Soundz = world().componentWithTag<justclick>("SoundManager");
+    Bground = keys::Bground.read(world().prefs());
+    keys::Bground.write(world().prefs(), 1);
 }
 
 void Solidstatebackground::Update() {
-    Bground = world().prefs().getInt("Bground");
+    Bground = keys::Bground.read(world().prefs());
     if (Bground == 1) {
         if (engine::Camera* camera = cm.get()) camera->backgroundColor = color1;
     }

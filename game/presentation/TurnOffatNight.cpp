@@ -3,16 +3,17 @@
 #include "engine/core/World.hpp"
 #include "engine/prefs/Prefs.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "game/state/Keys.hpp"
 
 namespace game {
 
 void TurnOffatNight::Start() {
-    timeofday = world().prefs().getInt("Bground");
+    timeofday = keys::Bground.read(world().prefs());
     rend = engine::refTo(getComponent<engine::SpriteRenderer>());
 }
 
 void TurnOffatNight::Update() {
-    timeofday = world().prefs().getInt("Bground");
+    timeofday = keys::Bground.read(world().prefs());
     engine::SpriteRenderer* renderer = rend.get();
     if (renderer == nullptr) return;
     switch (timeofday) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/World.hpp"
 #include "engine/prefs/Prefs.hpp"
+#include "game/state/Keys.hpp"
 
 namespace game {
 
@@ -25,7 +26,7 @@ void buttonLayout::Start() {
 }
 
 void buttonLayout::Update() {
-    layout = world().prefs().getInt("layout");
+    layout = keys::layout.read(world().prefs());
     switch (layout) {
         case 1:
             placeAll(0.0f);
@@ -52,13 +53,13 @@ void buttonLayout::placeAll(float rise) {
 }
 
 void buttonLayout::chooselayout1() {
-    world().prefs().setInt("layout", 1);
+    keys::layout.write(world().prefs(), 1);
 }
 void buttonLayout::chooselayout2() {
-    world().prefs().setInt("layout", 2);
+    keys::layout.write(world().prefs(), 2);
 }
 void buttonLayout::chooselayout3() {
-    world().prefs().setInt("layout", 3);
+    keys::layout.write(world().prefs(), 3);
 }
 
 void buttonLayout::reflect(engine::ClassBuilder<buttonLayout>& c) {

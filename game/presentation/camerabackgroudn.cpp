@@ -6,6 +6,7 @@
 #include "engine/prefs/Prefs.hpp"
 #include "engine/render/Camera.hpp"
 #include "game/sound/justclick.hpp"
+#include "game/state/Keys.hpp"
 
 namespace game {
 
@@ -27,13 +28,11 @@ void showFirst(const std::vector<engine::Ref<engine::Object>>& objects, std::siz
 void camerabackgroudn::Start() {
     cm = engine::refTo(getComponent<engine::Camera>());
     StarsFF();
-    if (engine::Object* sound = world().findWithTag("SoundManager")) {
-        Soundz = engine::refTo(sound->getComponent<justclick>());
-    }
+    Soundz = world().componentWithTag<justclick>("SoundManager");
 }
 
 void camerabackgroudn::Update() {
-    Bground = world().prefs().getInt("Bground");
+    Bground = keys::Bground.read(world().prefs());
     switch (Bground) {
         case 1:
             paint(color1);
@@ -65,7 +64,7 @@ void camerabackgroudn::paint(const engine::Color& colour) {
 
 void camerabackgroudn::choose(int sky) {
     if (justclick* click = Soundz.get()) click->openit();
-    world().prefs().setInt("Bground", sky);
+    keys::Bground.write(world().prefs(), sky);
 }
 
 void camerabackgroudn::daytimeColor() {

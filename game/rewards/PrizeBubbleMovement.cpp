@@ -6,9 +6,7 @@
 namespace game {
 
 void PrizeBubbleMovement::Start() {
-    if (engine::Object* sound = world().findWithTag("SoundManager")) {
-        soundz = engine::refTo(sound->getComponent<justclick>());
-    }
+    soundz = world().componentWithTag<justclick>("SoundManager");
 }
 
 void PrizeBubbleMovement::Update() {

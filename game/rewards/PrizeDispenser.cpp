@@ -17,9 +17,7 @@ std::string coinLabel(int amount) {
 
 void PrizeDispenser::Start() {
     _audio = engine::refTo(getComponent<engine::AudioSource>());
-    if (engine::Object* wallet = world().findWithTag("RewardManager")) {
-        rewardz = engine::refTo(wallet->getComponent<Reward>());
-    }
+    rewardz = world().componentWithTag<Reward>("RewardManager");
 }
 
 void PrizeDispenser::chooseRandomLTPrize() {

@@ -4,6 +4,7 @@
 
 #include "engine/core/World.hpp"
 #include "engine/prefs/Prefs.hpp"
+#include "game/state/Keys.hpp"
 
 namespace game {
 namespace {
@@ -42,12 +43,12 @@ void Reward::ensureLoaded() {
     if (loaded_) return;
     loaded_ = true;
     const engine::Prefs& prefs = world().prefs();
-    Coinz = prefs.getInt("Coinz");
-    SauceBottlez = prefs.getInt("SauceBottlez");
-    greenSauceBottles = prefs.getInt("GreenSauce");
-    bluesauceBottles = prefs.getInt("BlueSauce");
-    yellowsauceBottles = prefs.getInt("YellowSauce");
-    orangesauceBottles = prefs.getInt("OrangeSauce");
+    Coinz = keys::Coinz.read(prefs);
+    SauceBottlez = keys::SauceBottlez.read(prefs);
+    greenSauceBottles = keys::GreenSauce.read(prefs);
+    bluesauceBottles = keys::BlueSauce.read(prefs);
+    yellowsauceBottles = keys::YellowSauce.read(prefs);
+    orangesauceBottles = keys::OrangeSauce.read(prefs);
 }
 
 void Reward::Update() {
@@ -70,20 +71,20 @@ void Reward::DimeHit() {
 
 void Reward::SaveDemCoins() {
     ensureLoaded();
-    world().prefs().setInt("Coinz", Coinz);
+    keys::Coinz.write(world().prefs(), Coinz);
 }
 
 void Reward::SaveDemSauces() {
     ensureLoaded();
     engine::Prefs& prefs = world().prefs();
-    prefs.setInt("SauceBottlez", SauceBottlez);
-    prefs.setInt("GreenSauce", greenSauceBottles);
-    prefs.setInt("BlueSauce", bluesauceBottles);
-    prefs.setInt("YellowSauce", yellowsauceBottles);
-    prefs.setInt("OrangeSauce", orangesauceBottles);
+    keys::SauceBottlez.write(prefs, SauceBottlez);
+    keys::GreenSauce.write(prefs, greenSauceBottles);
+    keys::BlueSauce.write(prefs, bluesauceBottles);
+    keys::YellowSauce.write(prefs, yellowsauceBottles);
+    keys::OrangeSauce.write(prefs, orangesauceBottles);
 }
 
-void Reward::buy(std::int32_t price, std::int32_t& count, const std::string& key) {
+void Reward::buy(std::int32_t price, std::int32_t& count, const IntKey& key) {
     ensureLoaded();
     // A stock already at the top could not take the bottle the coins would pay for.
     if (Coinz < price || count == std::numeric_limits<std::int32_t>::max()) {
@@ -92,26 +93,26 @@ void Reward::buy(std::int32_t price, std::int32_t& count, const std::string& key
     }
     engine::Prefs& prefs = world().prefs();
     Coinz -= price;
-    prefs.setInt("Coinz", Coinz);
+    keys::Coinz.write(prefs, Coinz);
     count += 1;
-    prefs.setInt(key, count);
+    key.write(prefs, count);
     Soundz->playsound2();
 }
 
 void Reward::buyRedSauce() {
-    buy(kRedGreenPrice, SauceBottlez, "SauceBottlez");
+    buy(kRedGreenPrice, SauceBottlez, keys::SauceBottlez);
 }
 void Reward::buyGreenSauce() {
-    buy(kRedGreenPrice, greenSauceBottles, "GreenSauce");
+    buy(kRedGreenPrice, greenSauceBottles, keys::GreenSauce);
 }
 void Reward::buyBlueSauce() {
-    buy(kBlueYellowOrangePrice, bluesauceBottles, "BlueSauce");
+    buy(kBlueYellowOrangePrice, bluesauceBottles, keys::BlueSauce);
 }
 void Reward::buyYellowSauce() {
-    buy(kBlueYellowOrangePrice, yellowsauceBottles, "YellowSauce");
+    buy(kBlueYellowOrangePrice, yellowsauceBottles, keys::YellowSauce);
 }
 void Reward::buyOrangeSauce() {
-    buy(kBlueYellowOrangePrice, orangesauceBottles, "OrangeSauce");
+    buy(kBlueYellowOrangePrice, orangesauceBottles, keys::OrangeSauce);
 }
 
 void Reward::JackPot() {
@@ -121,7 +122,7 @@ void Reward::JackPot() {
         return;
     }
     Coinz += kJackPot;
-    world().prefs().setInt("Coinz", Coinz);
+    keys::Coinz.write(world().prefs(), Coinz);
     Soundz->playsound1();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/reflect/Registry.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/sound/SoundArray.hpp"
+#include "game/state/StoreKey.hpp"
 
 namespace game {
 
@@ -51,7 +52,7 @@ private:
     // save point can never write counts that were never read.
     void ensureLoaded();
     void credit(std::int32_t coins);
-    void buy(std::int32_t price, std::int32_t& count, const std::string& key);
+    void buy(std::int32_t price, std::int32_t& count, const IntKey& key);
 
     bool loaded_ = false;
 };

@@ -2,11 +2,11 @@
 
 namespace engine {
 class Registry;
-}
+}  // namespace engine
 
 namespace game {
 
-// The wallet and the ad wrapper, under their scene names.
+// The wallet, the prize dispenser and its bubbles, and the video-ad wrapper and its panels.
 void registerRewardsComponents(engine::Registry& registry);
 
 }  // namespace game

@@ -1,7 +1,6 @@
 #include "game/run/AdboardControl.hpp"
 
 #include "engine/core/Object.hpp"
-#include "engine/core/Time.hpp"
 #include "engine/core/World.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "game/rewards/AdManager.hpp"
@@ -10,15 +9,8 @@
 namespace game {
 
 void AdboardControl::reflect(engine::ClassBuilder<AdboardControl>& c) {
-    c.field("moveSpeed", &AdboardControl::moveSpeed)
-        .operation("thehappens", &AdboardControl::thehappens);
-}
-
-void AdboardControl::Update() {
-    engine::Vec2 p = transform().position();
-    p.x += moveSpeed * time().deltaTime;
-    transform().setPosition(p);
-    if (p.x < kLeftEdge) world().destroy(object());
+    LeftDrifter::reflect(c);
+    c.operation("thehappens", &AdboardControl::thehappens);
 }
 
 void AdboardControl::OnTriggerEnter2D(engine::Collider2D& other) {
@@ -26,8 +18,7 @@ void AdboardControl::OnTriggerEnter2D(engine::Collider2D& other) {
 }
 
 void AdboardControl::thehappens() {
-    const engine::Object* holder = world().findWithTag("AdManager");
-    _adm = engine::refTo(holder ? holder->getComponent<AdManager>() : nullptr);
+    _adm = world().componentWithTag<AdManager>("AdManager");
     _adm->_hit = true;
     _adm->DisplayVideoAd();
     GameControl::instance->AdHit();

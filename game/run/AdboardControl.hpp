@@ -1,8 +1,7 @@
 #pragma once
 
-#include "engine/core/Component.hpp"
 #include "engine/core/Ref.hpp"
-#include "engine/reflect/Registry.hpp"
+#include "game/run/LeftDrifter.hpp"
 
 namespace engine {
 class Collider2D;
@@ -14,15 +13,10 @@ class AdManager;
 
 // An advertising board drifting left: running into it shows the board's video advertisement
 // and ends the run without the record rule.
-class AdboardControl : public engine::Component {
+class AdboardControl : public LeftDrifter {
 public:
-    static constexpr float kLeftEdge = -13.0f;
-
-    float moveSpeed = -5.0f;
-
     static void reflect(engine::ClassBuilder<AdboardControl>& c);
 
-    void Update() override;
     void OnTriggerEnter2D(engine::Collider2D& other) override;
 
     void thehappens();

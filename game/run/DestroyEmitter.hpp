@@ -1,15 +1,13 @@
 #pragma once
 
-#include "engine/core/Component.hpp"
+#include "game/run/TimedRemoval.hpp"
 
 namespace game {
 
 // Removes its object 5 scaled seconds after it starts.
-class DestroyEmitter : public engine::Component {
+class DestroyEmitter : public TimedRemoval {
 public:
-    static constexpr float kLifetime = 5.0f;
-
-    void Start() override;
+    DestroyEmitter() : TimedRemoval(5.0f) {}
 };
 
 }  // namespace game

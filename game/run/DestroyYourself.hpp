@@ -1,15 +1,13 @@
 #pragma once
 
-#include "engine/core/Component.hpp"
+#include "game/run/TimedRemoval.hpp"
 
 namespace game {
 
 // Removes its object 2 scaled seconds after it starts.
-class DestroyYourself : public engine::Component {
+class DestroyYourself : public TimedRemoval {
 public:
-    static constexpr float kLifetime = 2.0f;
-
-    void Start() override;
+    DestroyYourself() : TimedRemoval(2.0f) {}
 };
 
 }  // namespace game

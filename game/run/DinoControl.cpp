@@ -34,8 +34,7 @@ void DinoControl::Start() {
     grounded = false;
     Jordan = false;
     IsDown = false;
-    const engine::Object* holder = world().findWithTag("LevelController");
-    _LC = engine::refTo(holder ? holder->getComponent<LevelController>() : nullptr);
+    _LC = world().componentWithTag<LevelController>("LevelController");
 }
 
 void DinoControl::Update() {

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/animation/Animator.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/reflect/Registry.hpp"
-#include "engine/render/Animator.hpp"
 
 namespace engine {
 class Collider2D;

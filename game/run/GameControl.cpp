@@ -13,6 +13,8 @@
 #include "game/sound/BGMusic.hpp"
 #include "game/sound/VolumeValueChange.hpp"
 #include "game/sound/justclick.hpp"
+#include "game/state/Keys.hpp"
+#include "game/state/Scenes.hpp"
 
 namespace game {
 
@@ -46,9 +48,7 @@ void GameControl::Start() {
         world().destroy(object());
     }
 
-    if (engine::Object* sound = world().findWithTag("SoundManager")) {
-        Soundz = engine::refTo(sound->getComponent<justclick>());
-    }
+    Soundz = world().componentWithTag<justclick>("SoundManager");
 
     setShown(pauseMenuCanvas, false);
     setShown(volumeslider, false);
@@ -57,7 +57,7 @@ void GameControl::Start() {
     gameStopped = false;
     world().setTimeScale(_TS);
 
-    highScore = world().prefs().getInt("highScore");
+    highScore = keys::highScore.read(world().prefs());
 
     nextSpawn = float(time().time) + spawnRate;
     nextBoost = float(time().unscaledTime) + timeToBoost;
@@ -84,7 +84,7 @@ void GameControl::Update() {
     const engine::Input* input = world().system<engine::Input>();
     if (input != nullptr && input->settings().buttons.contains("Jump") &&
         input->getPlatformButtonDown("Jump")) {
-        world().prefs().setInt("highScore", 0);
+        keys::highScore.write(world().prefs(), 0);
     }
 
     if (time().time > nextSpawn) SpawnObstacle();
@@ -155,7 +155,7 @@ void GameControl::endRun() {
 }
 
 void GameControl::tada() {
-    world().prefs().setInt("highScore", yourScore);
+    keys::highScore.write(world().prefs(), yourScore);
     Victorious();
 }
 
@@ -173,7 +173,7 @@ void GameControl::AllMusicStops() {
 }
 
 void GameControl::pauseButtonsOff() {
-    if (world().prefs().getInt("layout") != 1) return;
+    if (keys::layout.read(world().prefs()) != 1) return;
     setShown(pauseButton1, false);
     pauseButtonHidden_ = true;
 }
@@ -181,7 +181,7 @@ void GameControl::pauseButtonsOff() {
 // The layout may change while the run is paused (the settings are reached from the pause menu):
 // a pause button hidden under layout 1 comes back whatever layout the run resumes with.
 void GameControl::pauseButtonsON() {
-    if (world().prefs().getInt("layout") != 1 && !pauseButtonHidden_) return;
+    if (keys::layout.read(world().prefs()) != 1 && !pauseButtonHidden_) return;
     setShown(pauseButton1, true);
     pauseButtonHidden_ = false;
 }
@@ -202,7 +202,7 @@ void GameControl::playClose() {
 }
 
 void GameControl::PauseGame() {
-    world().prefs().setFloat("ourCurrentSpeed", time().timeScale);
+    keys::ourCurrentSpeed.write(world().prefs(), time().timeScale);
     world().setTimeScale(0.0f);
     AllMusicStops();
     playOpen();
@@ -216,7 +216,7 @@ void GameControl::PauseGame() {
 }
 
 void GameControl::ResumeGame() {
-    world().setTimeScale(world().prefs().getFloat("ourCurrentSpeed"));
+    world().setTimeScale(keys::ourCurrentSpeed.read(world().prefs()));
     playClose();
     pauseButtonsON();
     setShown(volumeslider, false);
@@ -228,23 +228,23 @@ void GameControl::ResumeGame() {
 
 void GameControl::RestartGameLeft() {
     playOpen();
-    world().loadScene(1);
+    world().loadScene(scenes::garden);
 }
 
 void GameControl::GoToStore() {
     playClose();
-    world().loadScene(5);
+    world().loadScene(scenes::store);
     saveWallet();
 }
 
 void GameControl::exitToMenu() {
-    world().loadScene(0);
+    world().loadScene(scenes::menu);
     saveWallet();
 }
 
 void GameControl::EndGame() {
     if (auto* application = world().system<engine::Application>()) application->requestQuit();
-    world().prefs().setInt("beenpressd", 0);
+    keys::beenpressd.write(world().prefs(), 0);
     saveWallet();
 }
 
@@ -283,7 +283,7 @@ void GameControl::WantToReset() {
 }
 
 void GameControl::resetHighScore() {
-    world().prefs().setInt("highScore", 0);
+    keys::highScore.write(world().prefs(), 0);
     highScore = 0;
     argh();
     setShown(RUsurePanel, false);

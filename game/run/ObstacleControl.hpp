@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/core/Component.hpp"
-#include "engine/reflect/Registry.hpp"
+#include "game/run/LeftDrifter.hpp"
 
 namespace engine {
 class Collider2D;
@@ -11,15 +10,8 @@ namespace game {
 
 // A hazard that drifts left, removes itself past x = -13 and ends the run when it touches the
 // character.
-class ObstacleControl : public engine::Component {
+class ObstacleControl : public LeftDrifter {
 public:
-    static constexpr float kLeftEdge = -13.0f;
-
-    float moveSpeed = -5.0f;
-
-    static void reflect(engine::ClassBuilder<ObstacleControl>& c);
-
-    void Update() override;
     void OnTriggerEnter2D(engine::Collider2D& other) override;
 };
 

@@ -6,7 +6,8 @@ class Registry;
 
 namespace game {
 
-// The run controller.
+// The run controller, the player character, the hazards, the coins, the scrolling scenery and
+// the run's readouts.
 void registerRunComponents(engine::Registry& registry);
 
 }  // namespace game

@@ -12,12 +12,6 @@
 namespace game {
 namespace {
 
-template <class T>
-engine::Ref<T> tagged(const engine::World& w, std::string_view tag) {
-    const engine::Object* holder = w.findWithTag(tag);
-    return engine::refTo(holder ? holder->getComponent<T>() : nullptr);
-}
-
 // The speed as a player reads it: to the hundredth, without trailing zeros (1.5, 2, 1.05). The
 // run's speed is a float sum of its speed-ups, never exact (1 + 0.05 + 0.05 is 1.0999999), and
 // no speed-up is finer than a hundredth.
@@ -42,8 +36,8 @@ void SpeedBehavior::reflect(engine::ClassBuilder<SpeedBehavior>& c) {
 
 void SpeedBehavior::Start() {
     const engine::World& w = engine::Component::world();
-    _GC = tagged<GameControl>(w, "GameControl");
-    _LC = tagged<LevelController>(w, "LevelController");
+    _GC = w.componentWithTag<GameControl>("GameControl");
+    _LC = w.componentWithTag<LevelController>("LevelController");
 }
 
 void SpeedBehavior::Update() {

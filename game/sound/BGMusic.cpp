@@ -3,6 +3,7 @@
 #include "engine/core/Object.hpp"
 #include "engine/core/World.hpp"
 #include "engine/prefs/Prefs.hpp"
+#include "game/state/Keys.hpp"
 
 namespace game {
 
@@ -23,9 +24,8 @@ void BGMusic::reflect(engine::ClassBuilder<BGMusic>& c) {
 }
 
 void BGMusic::Start() {
-    const engine::Object* manager = world().findWithTag("SoundManager");
-    Soundz = engine::refTo(manager ? manager->getComponent<justclick>() : nullptr);
-    BGMzc = world().prefs().getInt("BGMusic");
+    Soundz = world().componentWithTag<justclick>("SoundManager");
+    BGMzc = keys::BGMusic.read(world().prefs());
     switch (BGMzc) {
         case 0:
         case 1:
@@ -47,7 +47,7 @@ void BGMusic::Start() {
 
 void BGMusic::choose(std::int32_t theme, engine::AudioSource& source) {
     Soundz->closeit();
-    world().prefs().setInt("BGMusic", theme);
+    keys::BGMusic.write(world().prefs(), theme);
     StopAllBGMusic();
     source.Play();
 }

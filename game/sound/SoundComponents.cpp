@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Registry.hpp"
 #include "game/sound/BGMusic.hpp"
+#include "game/sound/Perce.hpp"
 #include "game/sound/RandomSoundScript.hpp"
 #include "game/sound/SoundArray.hpp"
 #include "game/sound/VolumeValueChange.hpp"
@@ -17,6 +18,7 @@ void registerSoundComponents(engine::Registry& registry) {
     registry.add<justclick>("justclick");
     registry.add<BGMusic>("BGMusic");
     registry.add<VolumeValueChange>("VolumeValueChange");
+    registry.add<Perce>("Perce");
     registry.add<RandomSoundScript>("RandomSoundScript");
     registry.add<soundAndPitchonStart>("soundAndPitchonStart");
     registry.add<jumpingsoundscript>("jumpingsoundscript");

@@ -6,7 +6,7 @@ class Registry;
 
 namespace game {
 
-// The sound services, the music and the small per-object sound scripts, under their scene names.
+// The sound services, the music and its volume slider, and the small per-object sound scripts.
 void registerSoundComponents(engine::Registry& registry);
 
 }  // namespace game

@@ -10,8 +10,7 @@ void playsimpleClickSound::reflect(engine::ClassBuilder<playsimpleClickSound>& c
 }
 
 void playsimpleClickSound::Start() {
-    const engine::Object* manager = world().findWithTag("SoundManager");
-    Soundz = engine::refTo(manager ? manager->getComponent<SoundArray>() : nullptr);
+    Soundz = world().componentWithTag<SoundArray>("SoundManager");
 }
 
 void playsimpleClickSound::playSound() {

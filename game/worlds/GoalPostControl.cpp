@@ -1,34 +1,26 @@
 #include "game/worlds/GoalPostControl.hpp"
 
+#include "engine/animation/Animator.hpp"
 #include "engine/core/World.hpp"
 #include "engine/physics/Collider2D.hpp"
-#include "engine/render/Animator.hpp"
+#include "game/run/RemoveEnemies.hpp"
 #include "game/sound/justclick.hpp"
 #include "game/worlds/LevelController.hpp"
 
 namespace game {
 
 void GoalPostControl::Start() {
-    if (engine::Object* lc = world().findWithTag("LevelController")) {
-        _level = engine::refTo(lc->getComponent<LevelController>());
-    }
+    _level = world().componentWithTag<LevelController>("LevelController");
     if (engine::Object* player = world().findWithTag("Bill")) {
         _anim = engine::refTo(player->getComponent<engine::Animator>());
         Zorvin = player->ref();
     }
-    if (engine::Object* sound = world().findWithTag("SoundManager")) {
-        soundz = engine::refTo(sound->getComponent<justclick>());
-    }
+    soundz = world().componentWithTag<justclick>("SoundManager");
     if (justclick* click = soundz.get()) click->drumrollz();
 }
 
 void GoalPostControl::Update() {
-    engine::Transform& t = transform();
-    const engine::Vec2 p = t.position();
-    const float x = p.x + moveSpeed * time().deltaTime;
-    t.setPosition({x, p.y});
-    if (x < -13.0f) world().destroy(object());
-
+    LeftDrifter::Update();
     findZorvin();
     detectenemy();
 }
@@ -46,7 +38,7 @@ void GoalPostControl::findZorvin() {
 }
 
 void GoalPostControl::detectenemy() {
-    for (engine::Object* enemy : world().findAllWithTag("Enemy")) world().destroy(*enemy);
+    removeEnemies(world());
 }
 
 void GoalPostControl::OnTriggerEnter2D(engine::Collider2D& other) {
@@ -59,10 +51,6 @@ void GoalPostControl::OnTriggerEnter2D(engine::Collider2D& other) {
 void GoalPostControl::crossed() {
     if (LevelController* lc = _level.get()) lc->levelWon();
     world().destroy(object());
-}
-
-void GoalPostControl::reflect(engine::ClassBuilder<GoalPostControl>& c) {
-    c.field("moveSpeed", &GoalPostControl::moveSpeed);
 }
 
 }  // namespace game

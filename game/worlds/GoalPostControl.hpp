@@ -1,9 +1,8 @@
 #pragma once
 
-#include "engine/core/Component.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Ref.hpp"
-#include "engine/reflect/Registry.hpp"
+#include "game/run/LeftDrifter.hpp"
 
 namespace engine {
 class Animator;
@@ -16,19 +15,16 @@ class justclick;
 
 // The finish line: scrolls towards the player, sets the player celebrating when close, clears
 // every enemy while it is in the scene, and raises the level when it is crossed.
-class GoalPostControl : public engine::Component {
+class GoalPostControl : public LeftDrifter {
 public:
     engine::Ref<LevelController> _level;
     engine::Ref<justclick> soundz;
-    float moveSpeed = -5.0f;
     engine::Ref<engine::Animator> _anim;
     engine::Ref<engine::Object> Zorvin;
 
     void Start() override;
     void Update() override;
     void OnTriggerEnter2D(engine::Collider2D& other) override;
-
-    static void reflect(engine::ClassBuilder<GoalPostControl>& c);
 
 private:
     void findZorvin();

@@ -1,22 +1,42 @@
 #include "game/worlds/LevelController.hpp"
 
+#include <array>
+
+#include "engine/animation/Animator.hpp"
 #include "engine/core/World.hpp"
-#include "engine/prefs/Prefs.hpp"
-#include "engine/render/Animator.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/powerups/PowerUpMenuController.hpp"
 #include "game/rewards/PrizeDispenser.hpp"
 #include "game/run/GameControl.hpp"
+#include "game/run/RemoveEnemies.hpp"
+#include "game/state/Keys.hpp"
 
 namespace game {
 
 namespace {
 
-template <class T>
-engine::Ref<T> componentOnTagged(engine::World& scene, std::string_view tag) {
-    engine::Object* found = scene.findWithTag(tag);
-    return engine::refTo(found ? found->getComponent<T>() : nullptr);
-}
+// A level: the distance at which its finish line is placed and the distance from which the next
+// one may be (neither for the free run), and the prize paid on reaching it by crossing a finish
+// line in this visit.
+struct Level {
+    int goal;
+    int resetAt;
+    void (PrizeDispenser::*prize)();
+};
+
+constexpr std::array<Level, 5> kLevels{{
+    {25, 28, nullptr},
+    {40, 45, &PrizeDispenser::chooseRandomLTPrize},
+    {55, 60, &PrizeDispenser::chooseRandomMTPrize},
+    {70, 80, &PrizeDispenser::chooseRandomTTPrize},
+    {0, 0, &PrizeDispenser::levelunlock},
+}};
+constexpr int kFreeRun = int(kLevels.size());
+constexpr int kTopLevel = kFreeRun - 1;
+
+constexpr float kFreeRunSpawnRate = 2.0f;
+// Spawning pauses after the world unlock, until the top level's reset distance.
+constexpr float kUnlockSpawnRate = 20.0f;
+constexpr float kAfterUnlockSpawnRate = 2.5f;
 
 void setLabel(const engine::Ref<engine::Text>& label, std::string text) {
     if (engine::Text* t = label.get()) t->text = std::move(text);
@@ -26,13 +46,12 @@ void setLabel(const engine::Ref<engine::Text>& label, std::string text) {
 
 void LevelController::Start() {
     engine::Prefs& prefs = game().prefs();
-    prefs.setInt("VR", 1);
-    level = prefs.getInt(world);
+    keys::VR.write(prefs, 1);
+    level = keys::worldLevel(world).read(prefs);
 
-    _pd = componentOnTagged<PrizeDispenser>(game(), "PrizeDispenser");
-    _GC = componentOnTagged<GameControl>(game(), "GameControl");
-    _anim = componentOnTagged<engine::Animator>(game(), "Bill");
-    _pumc = componentOnTagged<PowerUpMenuController>(game(), "PUMC");
+    _pd = game().componentWithTag<PrizeDispenser>("PrizeDispenser");
+    _GC = game().componentWithTag<GameControl>("GameControl");
+    _anim = game().componentWithTag<engine::Animator>("Bill");
 
     // No prize for the level this visit starts at: each flag is cleared only while the level
     // before it is current.
@@ -41,90 +60,75 @@ void LevelController::Start() {
     prized3 = true;
     prized4 = true;
 
-    if (level == 5 && _GC) _GC->spawnRate = 2.0f;
+    if (level == kFreeRun && _GC) _GC->spawnRate = kFreeRunSpawnRate;
 }
 
 void LevelController::Update() {
     if (GameControl* gc = _GC.get()) distance = gc->yourScore;
+    if (level <= kFreeRun) showLevel();
+    if (level == 0) enterFirstLevel();
 
-    if (level <= 5) {
-        setLabel(_levelText, "Level: " + std::to_string(level));
-        setLabel(_goalText, "Goal: " + std::to_string(_goal));
-        if (level == 5) {
-            setLabel(_goalText, "Have Fun!");
-            setLabel(_levelText, "Level: X");
-        }
-        if (level == 0) {
-            game().prefs().setInt(world, 1);
-            level = game().prefs().getInt(world);
-            prized = false;
-        }
-        if (level == 1) {
-            prized = false;
-            _goal = 25;
-            if (distance == 25) placeFinishLine();
+    for (int n = 1; n <= kFreeRun; ++n) {
+        if (level == n) playLevel(n);
+        const int resetAt = kLevels[std::size_t(n - 1)].resetAt;
+        if (resetAt > 0 && distance == resetAt) {
+            resetFinishLine();
+            if (n == kTopLevel) endUnlockPause();
         }
     }
+}
 
-    if (distance == 28) resetFinishLine();
-
-    if (level == 2) {
-        prized2 = false;
-        _goal = 40;
-        if (!prized) {
-            if (PrizeDispenser* pd = _pd.get()) pd->chooseRandomLTPrize();
-            prized = true;
-            clearEnemies();
-        }
-        if (distance == 40) placeFinishLine();
+void LevelController::showLevel() {
+    setLabel(_levelText, "Level: " + std::to_string(level));
+    setLabel(_goalText, "Goal: " + std::to_string(_goal));
+    if (level == kFreeRun) {
+        setLabel(_goalText, "Have Fun!");
+        setLabel(_levelText, "Level: X");
     }
+}
 
-    if (distance == 45) resetFinishLine();
+void LevelController::enterFirstLevel() {
+    const IntKey key = keys::worldLevel(world);
+    key.write(game().prefs(), 1);
+    level = key.read(game().prefs());
+    prized = false;
+}
 
-    if (level == 3) {
-        prized3 = false;
-        _goal = 55;
-        if (!prized2) {
-            if (PrizeDispenser* pd = _pd.get()) pd->chooseRandomMTPrize();
-            prized2 = true;
-            clearEnemies();
-        }
-        if (distance == 55) placeFinishLine();
+void LevelController::playLevel(int n) {
+    const Level& row = kLevels[std::size_t(n - 1)];
+    if (n < kFreeRun) {
+        prizePaid(n + 1) = false;
+        _goal = row.goal;
     }
-
-    if (distance == 60) resetFinishLine();
-
-    if (level == 4) {
-        prized4 = false;
-        _goal = 70;
-        if (!prized3) {
-            if (PrizeDispenser* pd = _pd.get()) pd->chooseRandomTTPrize();
-            prized3 = true;
-            clearEnemies();
-        }
-        if (distance == 70) placeFinishLine();
-    }
-
-    if (distance == 80) {
-        resetFinishLine();
-        if (GameControl* gc = _GC.get(); gc != nullptr && gc->spawnRate == 20.0f) {
-            gc->spawnRate = 2.5f;
-        }
-    }
-
-    if (level == 5 && !prized4) {
-        if (PrizeDispenser* pd = _pd.get()) pd->levelunlock();
-        prized4 = true;
+    if (row.prize != nullptr && !prizePaid(n)) {
+        if (PrizeDispenser* pd = _pd.get()) (pd->*row.prize)();
+        prizePaid(n) = true;
         clearEnemies();
-        if (GameControl* gc = _GC.get()) gc->spawnRate = 20.0f;
-        ++worldNum;
-        game().prefs().setInt("ULW" + std::to_string(worldNum), 1);
+        if (n == kFreeRun) unlockNextWorld();
+    }
+    if (n < kFreeRun && distance == row.goal) placeFinishLine();
+}
+
+bool& LevelController::prizePaid(int reached) {
+    const std::array<bool*, 4> flags{&prized, &prized2, &prized3, &prized4};
+    return *flags[std::size_t(reached - 2)];
+}
+
+void LevelController::unlockNextWorld() {
+    if (GameControl* gc = _GC.get()) gc->spawnRate = kUnlockSpawnRate;
+    ++worldNum;
+    keys::ULW(worldNum).write(game().prefs(), 1);
+}
+
+void LevelController::endUnlockPause() {
+    if (GameControl* gc = _GC.get(); gc != nullptr && gc->spawnRate == kUnlockSpawnRate) {
+        gc->spawnRate = kAfterUnlockSpawnRate;
     }
 }
 
 void LevelController::levelWon() {
     ++level;
-    game().prefs().setInt(world, level);
+    keys::worldLevel(world).write(game().prefs(), level);
 }
 
 void LevelController::placeFinishLine() {
@@ -144,7 +148,7 @@ void LevelController::resetFinishLine() {
 }
 
 void LevelController::clearEnemies() {
-    if (PowerUpMenuController* pumc = _pumc.get()) pumc->detectenemy();
+    removeEnemies(game());
 }
 
 void LevelController::reflect(engine::ClassBuilder<LevelController>& c) {

@@ -17,7 +17,6 @@ class World;
 namespace game {
 
 class GameControl;
-class PowerUpMenuController;
 class PrizeDispenser;
 
 // A world's five levels: distance goals, finish-line placement, level-up prizes, the unlock of
@@ -41,7 +40,6 @@ public:
     bool prized4 = false;
     engine::Ref<engine::Animator> _anim;
     engine::Ref<PrizeDispenser> _pd;
-    engine::Ref<PowerUpMenuController> _pumc;
 
     // Contact flags, set by the player and the coins, read and cleared by the challenges.
     bool _hitCoin = false;
@@ -63,6 +61,14 @@ public:
 private:
     // The field `world` (the world's name) hides the component's own world().
     engine::World& game() const { return Component::world(); }
+    void showLevel();
+    void enterFirstLevel();
+    // What level `n` does in each frame while it is current: its goal, its prize, its finish line.
+    void playLevel(int n);
+    // The flag of the prize for reaching level `reached` (2 to 5).
+    bool& prizePaid(int reached);
+    void unlockNextWorld();
+    void endUnlockPause();
     void placeFinishLine();
     void resetFinishLine();
     void clearEnemies();

@@ -6,12 +6,12 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/animation/Animator.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/World.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
-#include "engine/render/Animator.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "game/powerups/ForceFieldController.hpp"
 #include "game/powerups/LiftBoots.hpp"

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "GardenBot.hpp"
+#include "engine/animation/Animator.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/World.hpp"
 #include "engine/data/ContentLibrary.hpp"
 #include "engine/physics/Physics2D.hpp"
-#include "engine/render/Animator.hpp"
 #include "engine/ui/UiSystem.hpp"
 #include "game/rewards/Reward.hpp"
 #include "game/run/GameControl.hpp"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "engine/animation/AnimationController.hpp"
 #include "engine/audio/AudioSource.hpp"
-#include "engine/render/AnimationController.hpp"
 #include "game/rewards/Reward.hpp"
 #include "game/run/GameControl.hpp"
 #include "game/sound/SoundArray.hpp"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ostream>
 
+#include "ProbeWorld.hpp"
 #include "harness/CaseNames.hpp"
 #include "harness/TestWorld.hpp"
 
@@ -48,6 +49,27 @@ INSTANTIATE_TEST_SUITE_P(Table, Clocks,
                              return harness::caseName(c.frames, "frames of", c.frameSeconds, "s at",
                                                       c.timeScale);
                          }));
+
+TEST(Clock, AStallCountsInFullAsRealTimeButOnlyUpToTheCapAsGameTime) {
+    coretest::ProbeWorld t;
+    const auto& probe = t.probed("Body");
+    t.stepFrames(1, 0.02f);
+    const int stepsBefore = probe.count("FixedUpdate");
+
+    t.stepFrames(1, 5.0f);
+
+    EXPECT_FLOAT_EQ(t.time().unscaledDeltaTime, 5.0f);
+    EXPECT_NEAR(t.time().unscaledTime, 5.02, 1e-6);
+    EXPECT_FLOAT_EQ(t.time().deltaTime, 0.333f);
+    EXPECT_NEAR(t.time().time, 0.353, 1e-6);
+    const int stepsInStall = probe.count("FixedUpdate") - stepsBefore;
+    EXPECT_EQ(stepsInStall, 16) << "0.333 s of 0.02 s steps";
+
+    t.stepFrames(1, 0.02f);
+
+    EXPECT_EQ(probe.count("FixedUpdate") - stepsBefore - stepsInStall, 1)
+        << "the time past the cap is dropped, not caught up later";
+}
 
 TEST(Clock, ATimeScaleChangeTakesEffectFromTheNextFrame) {
     harness::TestWorld t;

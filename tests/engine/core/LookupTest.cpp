@@ -167,6 +167,61 @@ INSTANTIATE_TEST_SUITE_P(Table, ComponentByName,
                              return harness::caseName(c.className, c.index);
                          }));
 
+struct ComponentCase {
+    const char* query;
+    bool byTag;
+    const char* expected;  // path of the object whose Sign is found, or null
+};
+
+void PrintTo(const ComponentCase& c, std::ostream* os) {
+    *os << (c.byTag ? "tag " : "name or path ") << c.query;
+}
+
+// Signs on: Shelf/HiddenCoin (inactive), Ground/Spike (inactive), Sky/Bird (an ExitSign), Dino,
+// Dino/DinoRightArm/Hand and the root Coin; none on Ground/Coin, the first active "Coin".
+class ComponentOn : public LookupTest, public testing::WithParamInterface<ComponentCase> {
+protected:
+    ComponentOn() {
+        t.world().forEachObject([](Object& o) {
+            const std::string path = o.path();
+            if (path == "Sky/Bird") {
+                o.addComponent<ExitSign>();
+            } else if (path == "Shelf/HiddenCoin" || path == "Ground/Spike" || path == "Dino" ||
+                       path == "Dino/DinoRightArm/Hand" || path == "Coin") {
+                o.addComponent<Sign>();
+            }
+        });
+    }
+};
+
+TEST_P(ComponentOn, TheFirstActiveMatchOrNothing) {
+    const ComponentCase& c = GetParam();
+
+    const engine::Ref<Sign> found =
+        c.byTag ? t.world().componentWithTag<Sign>(c.query) : t.world().componentAt<Sign>(c.query);
+
+    if (c.expected == nullptr) {
+        EXPECT_TRUE(found.empty()) << found->object().path();
+    } else {
+        ASSERT_FALSE(found.empty());
+        EXPECT_EQ(found->object().path(), c.expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ComponentOn,
+    testing::Values(ComponentCase{"Player", true, "Dino"},
+                    ComponentCase{"Enemy", true, "Sky/Bird"},  // a derived class counts
+                    ComponentCase{"Coin", true, nullptr},      // the later Coin is not searched
+                    ComponentCase{"Nobody", true, nullptr},
+                    ComponentCase{"Dino/DinoRightArm/Hand", false, "Dino/DinoRightArm/Hand"},
+                    ComponentCase{"Coin", false, nullptr}, ComponentCase{"Sky", false, nullptr},
+                    ComponentCase{"Ground/Spike", false, nullptr},
+                    ComponentCase{"Sky/Nothing", false, nullptr}),
+    harness::namedBy([](const ComponentCase& c) {
+        return harness::caseName(c.byTag ? "tagged" : "named", c.query);
+    }));
+
 TEST_F(LookupTest, TheWorldsComponentLookUpSkipsInactiveObjects) {
     t.find("Ground")->transform().find("Spike")->object().addComponent<ExitSign>();
     auto& visible = t.find("Dino")->addComponent<ExitSign>();

@@ -7,9 +7,9 @@
 
 #include "engine/ui/Text.hpp"
 #include "game/rewards/PrizeBubbleMovement.hpp"
-#include "game/rewards/PrizeComponents.hpp"
 #include "game/rewards/PrizeDispenser.hpp"
 #include "game/rewards/Reward.hpp"
+#include "game/rewards/RewardsComponents.hpp"
 #include "harness/CaseNames.hpp"
 #include "harness/GameFixtures.hpp"
 #include "harness/TestWorld.hpp"
@@ -34,7 +34,7 @@ protected:
     explicit PrizePay(std::uint64_t seed = 1) : w(harness::WorldSetup::play().seeded(seed)) {}
 
     void SetUp() override {
-        w.registerGroupOnce("PrizeDispenser", &game::registerPrizeComponents);
+        w.registerGroupOnce("PrizeDispenser", &game::registerRewardsComponents);
         w.registerOnce<engine::AudioSource>("AudioSource");
         w.registerOnce<engine::Text>("Text");
         w.soundManager(harness::GameFixtures::SoundManagerShape::clicksOnly());

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/AnimationController.hpp"
+#include "engine/animation/Animator.hpp"
 #include "engine/physics/Physics2D.hpp"
-#include "engine/render/AnimationController.hpp"
-#include "engine/render/Animator.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/rewards/Reward.hpp"
 #include "game/run/BetterJump.hpp"

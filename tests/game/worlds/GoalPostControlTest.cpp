@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "engine/animation/Animator.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/Physics2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
-#include "engine/render/Animator.hpp"
 #include "game/worlds/GoalPostControl.hpp"
 #include "game/worlds/LevelComponents.hpp"
 #include "game/worlds/LevelController.hpp"

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "engine/render/Animator.hpp"
+#include "engine/animation/Animator.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/powerups/PowerUpMenuController.hpp"
-#include "game/rewards/PrizeComponents.hpp"
 #include "game/rewards/PrizeDispenser.hpp"
 #include "game/rewards/Reward.hpp"
+#include "game/rewards/RewardsComponents.hpp"
 #include "game/run/GameControl.hpp"
 #include "game/worlds/LevelComponents.hpp"
 #include "game/worlds/LevelController.hpp"
@@ -32,7 +32,7 @@ protected:
 
     void SetUp() override {
         w.registerGroupOnce("LevelController", &game::registerLevelComponents);
-        w.registerGroupOnce("PrizeDispenser", &game::registerPrizeComponents);
+        w.registerGroupOnce("PrizeDispenser", &game::registerRewardsComponents);
         w.registerOnce<engine::AudioSource>("AudioSource");
     }
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/AnimationController.hpp"
+#include "engine/animation/AnimationController.hpp"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "game/run/Perce.hpp"
+#include "game/sound/Perce.hpp"
 
 #include "game/sound/VolumeValueChange.hpp"
 

@@ -1,4 +1,4 @@
-#include "engine/render/AnimationLibrary.hpp"
+#include "engine/animation/AnimationLibrary.hpp"
 
 namespace engine {
 

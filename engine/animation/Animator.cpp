@@ -1,10 +1,10 @@
-#include "engine/render/Animator.hpp"
+#include "engine/animation/Animator.hpp"
 
 #include <cmath>
 
+#include "engine/animation/RenderAssets.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/World.hpp"
-#include "engine/render/RenderAssets.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 
 namespace engine {

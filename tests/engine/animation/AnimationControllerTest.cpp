@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/render/AnimationController.hpp"
+#include "engine/animation/AnimationController.hpp"
 
 namespace engine::test {
 namespace {

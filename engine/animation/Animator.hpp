@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/AnimationController.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/reflect/Registry.hpp"
-#include "engine/render/AnimationController.hpp"
 
 namespace engine {
 

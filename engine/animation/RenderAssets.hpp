@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/animation/AnimationLibrary.hpp"
 #include "engine/core/System.hpp"
-#include "engine/render/AnimationLibrary.hpp"
 #include "engine/render/Sprite.hpp"
 
 namespace engine {

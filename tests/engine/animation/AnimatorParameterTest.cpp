@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/AnimationController.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/animation/AnimatorParameter.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/reflect/Binding.hpp"
-#include "engine/render/AnimationController.hpp"
-#include "engine/render/Animator.hpp"
-#include "engine/render/AnimatorParameter.hpp"
 #include "harness/TestWorld.hpp"
 
 namespace engine::test {

@@ -1,4 +1,4 @@
-#include "engine/render/AnimationController.hpp"
+#include "engine/animation/AnimationController.hpp"
 
 #include <algorithm>
 #include <fstream>

@@ -1,8 +1,8 @@
-#include "engine/render/AnimatorParameter.hpp"
+#include "engine/animation/AnimatorParameter.hpp"
 
+#include "engine/animation/Animator.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/World.hpp"
-#include "engine/render/Animator.hpp"
 
 namespace engine {
 
