@@ -21,6 +21,14 @@ std::string parseReason(const std::string& what) {
 std::optional<nlohmann::json> JsonFile::read(const std::filesystem::path& file,
                                              const std::string& displayName,
                                              ValidationReport& report) {
+    const auto text = readText(file, displayName, report);
+    if (!text) return std::nullopt;
+    return parse(*text, displayName, report);
+}
+
+std::optional<std::string> JsonFile::readText(const std::filesystem::path& file,
+                                              const std::string& displayName,
+                                              ValidationReport& report) {
     std::ifstream in(file, std::ios::binary | std::ios::ate);
     std::string text;
     if (in) {
@@ -32,7 +40,14 @@ std::optional<nlohmann::json> JsonFile::read(const std::filesystem::path& file,
         report.error({displayName, "", "", "", "cannot read the file", 0, 0});
         return std::nullopt;
     }
-    return parse(text, displayName, report);
+    return text;
+}
+
+void JsonFile::reportParseError(std::string_view text, std::size_t byte, const std::string& what,
+                                const std::string& displayName, ValidationReport& report) {
+    const Position at = positionOf(text, byte);
+    report.error(
+        {displayName, "", "", "", "malformed JSON: " + parseReason(what), at.line, at.column});
 }
 
 std::optional<nlohmann::json> JsonFile::parse(std::string_view text, const std::string& displayName,

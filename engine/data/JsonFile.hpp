@@ -23,6 +23,13 @@ public:
     static std::optional<nlohmann::json> read(const std::filesystem::path& file,
                                               const std::string& displayName,
                                               ValidationReport& report);
+    // The file's text; nullopt, reported, when it cannot be read.
+    static std::optional<std::string> readText(const std::filesystem::path& file,
+                                               const std::string& displayName,
+                                               ValidationReport& report);
+    // Reports where and why parsing `text` stopped: `byte` is nlohmann's count of characters read.
+    static void reportParseError(std::string_view text, std::size_t byte, const std::string& what,
+                                 const std::string& displayName, ValidationReport& report);
     static std::optional<nlohmann::json> parse(std::string_view text,
                                                const std::string& displayName,
                                                ValidationReport& report);

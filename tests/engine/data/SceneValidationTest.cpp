@@ -4,6 +4,7 @@
 #include "engine/data/ContentLibrary.hpp"
 #include "engine/data/JsonFile.hpp"
 #include "harness/CaseNames.hpp"
+#include "harness/RenderTestSupport.hpp"
 #include "harness/TestWorld.hpp"
 
 namespace {
@@ -171,6 +172,67 @@ TEST(SceneValidation, TemplateProblemsAreReportedOnceForEachSceneThatUsesThem) {
     EXPECT_EQ(all.errors().size(), 2u) << all.text();
     EXPECT_TRUE(all.mentions("templates/BadBird.json: BadBird#Linker.target"));
     EXPECT_TRUE(all.mentions("places a copy of itself (through the templates it places)"));
+}
+
+}  // namespace
+
+namespace {
+
+// What the scene reader itself refuses, before any check of the content: values nested past the
+// depth cap and numbers past a double. Either is reported where it is, and alone.
+TEST(SceneValidation, DeepValuesAndHugeNumbersNameLineAndColumn) {
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* message;
+        int line;
+        int firstColumn, lastColumn;  // where in the line the report may point
+    };
+    const std::string head = "{\"objects\": [\n  {\"name\": \"Hero\", \"position\": ";
+    std::string nested;
+    for (int i = 0; i < 101; ++i) nested += "{\"a\": ";
+    nested += "1" + std::string(101, '}');
+    const int valueColumn = int(head.size() - head.find('\n'));  // the column of the value
+    const Case cases[] = {
+        {"deep", head + std::string(150, '[') + std::string(150, ']') + "}\n]}",
+         "a value nests deeper than 100 levels", 2, valueColumn + 100, valueColumn + 100},
+        {"deep in a field",
+         "{\"objects\": [{\"name\": \"Hero\", \"components\": [\n{\"type\": \"Mover\", \"fields\": "
+         "{\"label\": " +
+             nested + "}}]}]}",
+         // The components' list, a component and its fields are three of the hundred levels.
+         "a value nests deeper than 100 levels", 2, 38 + 97 * 6 + 1, 38 + 97 * 6 + 1},
+        {"huge", head + "[1e999, 0]}\n]}", "number out of range: 1e999", 2, valueColumn + 1,
+         valueColumn + 6},
+        {"huge integer part", head + "[1" + std::string(400, '0') + ", 0]}\n]}",
+         "number out of range", 2, valueColumn + 1, valueColumn + 403},
+    };
+    engine::test::ScratchDir dir;
+    Checker c;
+    for (const Case& k : cases) {
+        const auto report = c.library->validateFile(dir.write("scene.json", k.text));
+        ASSERT_EQ(report.errors().size(), 1u) << k.name << ":\n" << report.text();
+        const auto& problem = report.errors()[0];
+        EXPECT_NE(problem.message.find(k.message), std::string::npos)
+            << k.name << ": " << problem.message;
+        EXPECT_EQ(problem.line, k.line) << k.name;
+        EXPECT_GE(problem.column, k.firstColumn) << k.name;
+        EXPECT_LE(problem.column, k.lastColumn) << k.name;
+    }
+}
+
+// Children past the cap are refused as before, however deep the rest of the file goes.
+TEST(SceneValidation, ChildrenFarPastTheCapAreRefusedWithoutReadingThemIn) {
+    std::string text = "{\"objects\": [";
+    constexpr int kLevels = 20000;
+    for (int i = 0; i < kLevels; ++i) text += "{\"name\": \"N\", \"children\": [";
+    for (int i = 0; i < kLevels; ++i) text += "]}";
+    text += "]}";
+    engine::test::ScratchDir dir;
+    Checker c;
+    const auto report = c.library->validateFile(dir.write("scene.json", text));
+    ASSERT_EQ(report.errors().size(), 1u) << report.text().substr(0, 400);
+    EXPECT_TRUE(report.mentions("children: objects nest deeper than 100 levels"));
 }
 
 }  // namespace
