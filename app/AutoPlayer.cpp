@@ -4,11 +4,16 @@
 
 #include "engine/core/Object.hpp"
 #include "engine/core/World.hpp"
+#include "game/run/AdboardControl.hpp"
+#include "game/run/AltObstacle.hpp"
 #include "game/run/GameControl.hpp"
+#include "game/run/ObstacleControl.hpp"
 
 namespace app {
 
 namespace {
+
+constexpr float kGroundY = -3.2f;
 
 bool startsWith(const std::string& text, const std::string& prefix) {
     return text.rfind(prefix, 0) == 0;
@@ -20,13 +25,43 @@ AutoPlayer::AutoPlayer(engine::World& world, Hands hands)
     : world_(world), hands_(std::move(hands)) {}
 
 AutoPlayer::Move AutoPlayer::moveFor(const std::string& name) {
-    if (startsWith(name, "Carrot(Clone)")) return Move::Tap;
-    if (startsWith(name, "Beet(Clone)") || startsWith(name, "Robin(Clone)") ||
-        startsWith(name, "Adboard(Clone)")) {
+    for (const char* tapped :
+         {"Carrot(Clone)", "Plover(Clone)", "NeonCarrot(Clone)", "NeonPlover(Clone)"}) {
+        if (startsWith(name, tapped)) return Move::Tap;
+    }
+    for (const char* jumped :
+         {"Beet(Clone)", "Robin(Clone)", "Adboard(Clone)", "PolarBear(Clone)", "PBAngry(Clone)",
+          "NeonBeet(Clone)", "NeonRobin(Clone)", "NeonBear(Clone)"}) {
+        if (startsWith(name, jumped)) return Move::Jump;
+    }
+    for (const char* ducked :
+         {"BlueJay(Clone)", "Owl(Clone)", "NeonJay(Clone)", "NeonOwl(Clone)"}) {
+        if (startsWith(name, ducked)) return Move::Duck;
+    }
+    return Move::None;
+}
+
+AutoPlayer::Move AutoPlayer::sight(const engine::Object& hazard) {
+    const Move byName = moveFor(hazard.name());
+    // A flyer's lane is built into its template above a root on the ground; one whose root sits
+    // below the ground flies in the low lane.
+    if (byName == Move::Duck && hazard.transform().position().y < kGroundY - 0.3f) {
         return Move::Jump;
     }
-    if (startsWith(name, "BlueJay(Clone)")) return Move::Duck;
-    return Move::None;
+    return byName;
+}
+
+float AutoPlayer::speedOf(const engine::Object& hazard) {
+    // The low owl is carried by the object above it.
+    for (const engine::Transform* t = &hazard.transform(); t != nullptr; t = t->parent()) {
+        const engine::Object* o = &t->object();
+        float speed = 0.0f;
+        if (const auto* c = o->getComponent<game::ObstacleControl>()) speed = -c->moveSpeed;
+        if (const auto* c = o->getComponent<game::AltObstacle>()) speed = -c->moveSpeed;
+        if (const auto* c = o->getComponent<game::AdboardControl>()) speed = -c->moveSpeed;
+        if (speed > 0.0f) return speed;
+    }
+    return kBaseSpeed;
 }
 
 bool AutoPlayer::controlsShown() const {
@@ -104,11 +139,14 @@ void AutoPlayer::look() {
     for (engine::Object* hazard : hazards) {
         const float ahead = hazard->transform().position().x - dinoX;
         if (ahead < 0.0f || handled(*hazard)) continue;
-        const Move move = policy(hazard->name());
-        const Move seen = moveFor(hazard->name());
+        const Move seen = sight(*hazard);
+        const Move move = policy ? policy(hazard->name()) : seen;
         if (seen == Move::None) continue;
         // The careful distance for this hazard, whatever the policy then does about it.
-        const float at = seen == Move::Tap ? kTapAt : seen == Move::Jump ? kJumpAt : kDuckAt;
+        const float at = (seen == Move::Tap    ? kTapAt
+                          : seen == Move::Jump ? kJumpAt
+                                               : kDuckAt) *
+                         speedOf(*hazard) / kBaseSpeed;
         if (ahead > at) break;
         handled_.push_back(hazard->ref());
         startMove(move);

@@ -175,9 +175,7 @@ bool GameApp::screenshotDue(std::int64_t frame) const {
 }
 
 int GameApp::startScene() const {
-    if (options_.scene) return *options_.scene;
-    const auto& scenes = content_->scenes();
-    return scenes.contains(0) || scenes.empty() ? 0 : scenes.firstIndex();
+    return options_.scene.value_or(0);
 }
 
 float GameApp::frameSeconds() {

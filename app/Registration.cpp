@@ -15,11 +15,17 @@
 #include "game/rewards/RewardsComponents.hpp"
 #include "game/run/RunComponents.hpp"
 #include "game/sound/SoundComponents.hpp"
+#include "game/wardrobe/WardrobeComponents.hpp"
 #include "game/worlds/LevelComponents.hpp"
 
 namespace app {
 
 void registerAllComponents(engine::Registry& registry) {
+    registerEngineComponents(registry);
+    registerGameComponents(registry);
+}
+
+void registerEngineComponents(engine::Registry& registry) {
     engine::registerPhysicsComponents(registry);
     engine::registerInputComponents(registry);
     engine::registerUiComponents(registry);
@@ -29,13 +35,16 @@ void registerAllComponents(engine::Registry& registry) {
     registry.add<engine::Animator>("Animator");
     registry.add<engine::AnimatorParameter>("AnimatorParameter");
     registry.add<engine::AdPlacement>("AdPlacement");
+}
 
+void registerGameComponents(engine::Registry& registry) {
     game::registerSoundComponents(registry);
     game::registerRewardsComponents(registry);
     game::registerRunComponents(registry);
     game::registerPowerupsComponents(registry);
     game::registerLevelComponents(registry);
     game::registerPresentationComponents(registry);
+    game::registerWardrobeComponents(registry);
 }
 
 }  // namespace app

@@ -85,7 +85,9 @@ void BM_LoadScene(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadScene)
     ->ArgName("scene")
+    ->Arg(0)
     ->Arg(1)
+    ->Arg(2)
     ->Arg(6)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

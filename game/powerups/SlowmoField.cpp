@@ -68,7 +68,8 @@ void SlowmoField::findWornParts() {
     const bool shirt = _shirts > 0;
     const bool watch = _watch > 0;
     const bool hat = _hat > 0;
-    const bool eyewear = _accs > 0;
+    // "Accs" 9 to 11 stand for the headphones, watch and chain and put nothing on the head.
+    const bool eyewear = _accs >= 1 && _accs <= 8;
     const bool pants = _pants > 0;
     const bool shoes = _shoes > 0;
     const engine::World& w = world();

@@ -1,6 +1,8 @@
 #include "game/powerups/lifeofpowerup.hpp"
 
 #include "engine/core/World.hpp"
+#include "game/run/GameControl.hpp"
+#include "game/state/Keys.hpp"
 
 namespace game {
 
@@ -22,7 +24,13 @@ void lifeofpowerup::Stop(float duration) {
 engine::Routine lifeofpowerup::freeze(float duration) {
     waiting = true;
     co_await engine::waitReal(duration);
-    world().setTimeScale(1.0f);
+    // A run paused or ended meanwhile must stay still behind its menu; a paused one resumes at the
+    // speed the freeze ends on.
+    if (GameControl::gameStopped) {
+        keys::ourCurrentSpeed.write(world().prefs(), 1.0f);
+    } else {
+        world().setTimeScale(1.0f);
+    }
     waiting = false;
 }
 

@@ -6,7 +6,7 @@ class Registry;
 
 namespace game {
 
-// The level controller and the finish line.
+// Levels and the finish line, world selection and warps, the menus and the loading screens.
 void registerLevelComponents(engine::Registry& registry);
 
 }  // namespace game

@@ -20,6 +20,7 @@ public:
     static constexpr float kTapAt = app::AutoPlayer::kTapAt;
     static constexpr float kJumpAt = app::AutoPlayer::kJumpAt;
     static constexpr float kDuckAt = app::AutoPlayer::kDuckAt;
+    static constexpr int kTapFrames = app::AutoPlayer::kTapFrames;
     static constexpr int kJumpFrames = app::AutoPlayer::kJumpFrames;
 
     explicit GardenBot(harness::TestWorld& game);
@@ -35,6 +36,8 @@ public:
     static Move moveFor(const std::string& hazardName) {
         return app::AutoPlayer::moveFor(hazardName);
     }
+    static Move sight(const engine::Object& hazard) { return app::AutoPlayer::sight(hazard); }
+    static float speedOf(const engine::Object& hazard) { return app::AutoPlayer::speedOf(hazard); }
 
     int jumps() const { return player_.jumps(); }
     int taps() const { return player_.taps(); }
@@ -50,7 +53,8 @@ private:
     std::vector<std::string> script_;
 
 public:
-    // What to do about a hazard, by its name; a test may swap in a careless player.
+    // What to do about a hazard, by its name; a test may swap in a careless player. Left empty,
+    // the bot does what it sees is right (sight).
     std::function<Move(const std::string&)>& policy = player_.policy;
 };
 

@@ -5,6 +5,7 @@
 
 #include "PowerUpStage.hpp"
 #include "game/powerups/lifeofpowerup.hpp"
+#include "game/run/GameControl.hpp"
 #include "harness/CaseNames.hpp"
 
 namespace gametest {
@@ -294,7 +295,11 @@ INSTANTIATE_TEST_SUITE_P(
                       {11, "RightShoe"}}},
         WardrobeCase{"hat_only", {{"Hats", 4}}, {{6, "Hat"}}},
         WardrobeCase{"hat_and_goggles", {{"Hats", 4}, {"Accs", 2}}, {{6, "Hat"}, {12, "Goggles"}}},
-        WardrobeCase{"watch_slot_accessory", {{"Accs", 10}}, {{6, "Hat"}}},
+        // "Accs" 9 to 11 only stand for the headphones, watch and chain: no eyewear is worn.
+        WardrobeCase{"headphones_value_alone", {{"Accs", 9}}, {}},
+        WardrobeCase{"watch_value_alone", {{"Accs", 10}}, {}},
+        WardrobeCase{"chain_value_with_a_hat", {{"Accs", 11}, {"Hats", 4}}, {{6, "Hat"}}},
+        WardrobeCase{"last_goggles_alone", {{"Accs", 8}}, {{6, "Hat"}}},
         WardrobeCase{"headphones", {{"HP", 1}}, {{14, "Phones"}}},
         WardrobeCase{"second_chain_item", {{"Bling", 2}}, {{15, "Chain"}}}),
     [](const auto& info) { return std::string(info.param.what); });
@@ -338,6 +343,23 @@ TEST_F(FieldTints, DestroysEveryEnemyThatTouchesIt) {
     EXPECT_FALSE(coinRef.empty());
     EXPECT_EQ(w.timesPlayed("shield"), 1);
     EXPECT_EQ(w.timesPlayed("wawa"), 1);
+}
+
+TEST_F(FieldTints, AWornItemMissingFromItsPointIsSkipped) {
+    w.world().destroy(*w.find("Dino/SpawnPointForHeads/Goggles"));
+    w.prefs().setInt("Hats", 4);
+    w.prefs().setInt("Accs", 2);
+    begin(5, 0);
+    pumc->usePowerButton1();
+    w.step();
+    const engine::Object* fieldObject = w.find("Dino/BillEmitter/Field(Clone)");
+    ASSERT_NE(fieldObject, nullptr);
+    const auto& field = *fieldObject->getComponent<game::SlowmoField>();
+    ASSERT_TRUE(field.children[6]);
+    EXPECT_EQ(field.children[6]->object().name(), "Hat");
+    EXPECT_EQ(colourOf(*w.find("Dino/SpawnPointForHeads/Hat")), kSilhouette);
+    EXPECT_FALSE(field.children[12]);
+    EXPECT_EQ(colourOf(*dino), kSilhouette) << "the rest of the field still started";
 }
 
 TEST_F(FieldTints, AShortChildrenListGrowsToTheSixteenEntries) {
@@ -388,6 +410,17 @@ TEST_F(Freeze, SlowsTheGameWithAGivenTimeScale) {
 
     power.Stop(0.2f, 3.0f);  // a new one once the first has ended
     EXPECT_EQ(w.time().timeScale, 3.0f);
+}
+
+TEST_F(Freeze, EndingWhileTheRunIsStoppedLeavesItStillAndResumesAtOne) {
+    power.Stop(0.5f);
+    game::GameControl::gameStopped = true;  // paused (or over) during the freeze
+    w.prefs().setFloat("ourCurrentSpeed", 0.0f);
+    w.step(30);
+    EXPECT_EQ(w.time().timeScale, 0.0f) << "nothing moves behind the menu";
+    EXPECT_FALSE(power.waiting);
+    EXPECT_EQ(w.prefs().getFloat("ourCurrentSpeed"), 1.0f) << "the resume puts back speed 1";
+    game::GameControl::gameStopped = false;
 }
 
 }  // namespace

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace engine {
+class Registry;
+}  // namespace engine
+
+namespace game {
+
+void registerWardrobeComponents(engine::Registry& registry);
+
+}  // namespace game

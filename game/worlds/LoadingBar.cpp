@@ -1,0 +1,15 @@
+#include "game/worlds/LoadingBar.hpp"
+
+#include <cstdio>
+
+namespace game {
+
+std::string LoadingBar::percentLabel(float value) {
+    char text[32];
+    // Steps of 0.1 drift in the last float digit (seven of them make 0.70000005), which seven
+    // digits would show as "70.00001%"; six keep the label at the step the player sees.
+    std::snprintf(text, sizeof text, "%.6g%%", double(value * 100.0f));
+    return text;
+}
+
+}  // namespace game

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+class Slider;
+}  // namespace engine
+
+namespace game {
+
+// The steps that the title's power-button loader and the automatic loading screen share.
+class LoadingBar {
+public:
+    // Seconds between two steps of the bar, and from the full bar to the scene load.
+    static constexpr float kStepWait = 0.3f;
+    static constexpr float kFullWait = 0.2f;
+    // Past this the loader ends without loading anything.
+    static constexpr float kGiveUpAbove = 1.1f;
+
+    // "40%": the bar's value times 100 as a decimal number, without the float steps' drift.
+    static std::string percentLabel(float value);
+};
+
+}  // namespace game
