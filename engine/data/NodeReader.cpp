@@ -1,6 +1,5 @@
 #include "engine/data/NodeReader.hpp"
 
-#include <iterator>
 #include <utility>
 
 #include "engine/data/JsonFile.hpp"
@@ -9,29 +8,26 @@ namespace engine {
 
 namespace {
 
-// A character iterator that leaves behind how far it has read: SAX events carry no position.
-struct CountingIterator {
-    using iterator_category = std::input_iterator_tag;
-    using value_type = char;
-    using difference_type = std::ptrdiff_t;
-    using pointer = const char*;
-    using reference = const char&;
-
-    const char* at = nullptr;
-    const char** read = nullptr;
-
-    reference operator*() const { return *at; }
-    CountingIterator& operator++() {
-        *read = ++at;
-        return *this;
+// Where the `ordinal`th (from 1) object or array of a JSON text opens. SAX events carry no
+// position, so the rare problem found by counting them is placed by counting again here.
+std::size_t openingAt(std::string_view text, std::size_t ordinal) {
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if ((c == '{' || c == '[') && --ordinal == 0) {
+            return i;
+        }
     }
-    CountingIterator operator++(int) {
-        CountingIterator before = *this;
-        ++*this;
-        return before;
-    }
-    bool operator==(const CountingIterator& other) const { return at == other.at; }
-};
+    return text.size();
+}
 
 constexpr int kOutOfRange = 406;
 
@@ -138,15 +134,12 @@ std::optional<std::string> NodeReader::nameIn(std::string_view text, const std::
 }
 
 bool NodeReader::parse() {
-    read_ = text_.data();
-    const CountingIterator first{text_.data(), &read_};
-    const CountingIterator last{text_.data() + text_.size(), &read_};
-    const bool parsed = nlohmann::json::sax_parse(first, last, this);
+    const bool parsed = nlohmann::json::sax_parse(text_, this);
     return parsed && !failed_;
 }
 
 void NodeReader::fail(std::string message) {
-    const auto at = JsonFile::positionOf(text_, std::size_t(read_ - text_.data()));
+    const auto at = JsonFile::positionOf(text_, openingAt(text_, openings_) + 1);
     report_.error({parser_.file(), "", "", "", std::move(message), at.line, at.column});
     failed_ = true;
 }
@@ -247,6 +240,7 @@ bool NodeReader::scalar(nlohmann::json value) {
 }
 
 bool NodeReader::start(bool object) {
+    ++openings_;
     Frame& top = stack_.back();
     const auto capture = [this](bool isObject) {
         Frame value;
@@ -315,6 +309,7 @@ bool NodeReader::start(bool object) {
             described.kind = Kind::Object;
             described.where =
                 top.single ? top.where : top.where + "[" + std::to_string(top.count - 1) + "]";
+            described.description = nlohmann::json::object();
             described.draft = std::make_unique<ObjectNode>();
             described.draft->parent = top.parent;
             stack_.push_back(std::move(described));

@@ -68,7 +68,7 @@ private:
         std::size_t count = 0;
         // Object: a stand-in the children hang from until the node is made.
         std::unique_ptr<ObjectNode> draft;
-        nlohmann::json description = nlohmann::json::object();
+        nlohmann::json description;
         std::vector<std::unique_ptr<ObjectNode>> children;
         std::vector<NodeParser::Held> childProblems;
         std::string key;
@@ -99,8 +99,8 @@ private:
     std::vector<NodeParser::Held> fileProblems_;
     bool sceneIsObject_ = false;
     bool failed_ = false;
-    // How far the parser has read, for the position of problems found on the way.
-    const char* read_ = nullptr;
+    // Objects and arrays opened so far, for the position of problems found on the way.
+    std::size_t openings_ = 0;
 };
 
 }  // namespace engine
