@@ -4,10 +4,12 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 
 #include "app/AutoPlayer.hpp"
 #include "app/GameAssembly.hpp"
+#include "app/SaveFile.hpp"
 #include "app/StateDump.hpp"
 #include "engine/core/World.hpp"
 #include "engine/data/ContentLibrary.hpp"
@@ -49,6 +51,12 @@ engine::Vec2 pressOnCanvas(const engine::Viewport& viewport, const SDL_Event& ev
     return {canvas.x, engine::Viewport::kCanvasHeight - canvas.y};
 }
 
+// The player looked away: another window took the focus, or this one was minimised.
+bool losesFocus(const SDL_Event& event) {
+    return event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                                             event.window.event == SDL_WINDOWEVENT_MINIMIZED);
+}
+
 }  // namespace
 
 GameApp::GameApp(Options options) : options_(std::move(options)) {}
@@ -62,9 +70,10 @@ GameApp::~GameApp() {
     SDL_Quit();
 }
 
-void GameApp::fail(const std::string& message) {
+void GameApp::fail(const std::string& message, int status) {
     std::fprintf(stderr, "vorpello: %s\n", message.c_str());
     failed_ = true;
+    status_ = status;
 }
 
 bool GameApp::setUp() {
@@ -75,37 +84,39 @@ bool GameApp::setUp() {
     }
     log_.setMinimumEchoLevel(engine::LogLevel::Warning);
 
-    const nlohmann::json settings = readSettings(contentDir_, log_);
+    if (options_.exportSave) {
+        if (openStore()) exportSave(*options_.exportSave);
+        return false;
+    }
+    std::error_code ignored;
+    if (!std::filesystem::is_directory(contentDir_, ignored)) {
+        fail("the content folder " + contentDir_ +
+                 " does not exist (--content names a folder with scenes/, art/ and settings.json)",
+             kRefused);
+        return false;
+    }
+    nlohmann::json settings;
+    try {
+        settings = readSettings(contentDir_);
+    } catch (const std::exception& e) {
+        fail(e.what(), kRefused);
+        return false;
+    }
     engine::WindowOptions windowOptions;
     windowOptions.headless = options_.headless;
     windowOptions.targetFps = options_.headless ? 0 : settings.value("targetFps", 60);
     windowOptions.log = &log_;
-    if (const auto present = settings.find("present"); present != settings.end()) {
-        const auto path = present->is_string()
-                              ? engine::presentPathNamed(present->get<std::string>())
-                              : std::nullopt;
-        if (path) {
-            windowOptions.present = *path;
-        } else {
-            log_.warning(contentDir_ +
-                         "/settings.json: \"present\" is \"automatic\", "
-                         "\"renderer\" or \"surface\"; deciding automatically");
-        }
-    }
+    // readSettings checked the name.
+    windowOptions.present = engine::presentPathNamed(settings.value("present", "automatic"))
+                                .value_or(engine::PresentPath::Automatic);
     try {
         window_ = std::make_unique<engine::Window>(windowOptions);
     } catch (const engine::RenderError& e) {
         fail(e.what());
         return false;
     }
-
-    try {
-        prefs_ = std::make_unique<engine::SqlitePrefs>(
-            engine::SqlitePrefs::defaultPath(options_.dataDir), log_);
-    } catch (const std::exception& e) {
-        fail(std::string("cannot prepare the data folder: ") + e.what());
-        return false;
-    }
+    if (!openStore()) return false;
+    if (options_.importSave && !importSave(*options_.importSave)) return false;
 
     PlatformSetup setup;
     try {
@@ -153,6 +164,7 @@ bool GameApp::setUp() {
             fail(error);
             return false;
         }
+        warnOfCommandsAfterTheEnd();
     }
     if (!world.loadSceneNow(startScene())) {
         fail("the first scene could not be loaded (see the log above)");
@@ -174,6 +186,62 @@ bool GameApp::screenshotDue(std::int64_t frame) const {
     return false;
 }
 
+bool GameApp::openStore() {
+    try {
+        prefs_ = std::make_unique<engine::SqlitePrefs>(
+            engine::SqlitePrefs::defaultPath(options_.dataDir), log_);
+    } catch (const std::exception& e) {
+        fail(std::string("cannot prepare the data folder: ") + e.what());
+        return false;
+    }
+    return true;
+}
+
+void GameApp::exportSave(const std::string& path) {
+    if (!prefs_->wasRead()) {
+        fail("nothing exported: the progress store " + prefs_->path() +
+             " could not be read (see the warning above)");
+        return;
+    }
+    std::string error;
+    if (!SaveFile::write(path, prefs_->entries(), error)) {
+        fail(error);
+        return;
+    }
+    status_ = 0;
+}
+
+bool GameApp::importSave(const std::string& path) {
+    std::string error;
+    const auto entries = SaveFile::read(path, error);
+    if (!entries) {
+        fail("nothing imported: " + error, kRefused);
+        return false;
+    }
+    if (!prefs_->replaceAll(*entries, error)) {
+        fail("nothing imported: " + error);
+        return false;
+    }
+    return true;
+}
+
+void GameApp::warnOfCommandsAfterTheEnd() const {
+    if (!options_.frames) return;
+    std::size_t late = 0;
+    const ScriptCommand* first = nullptr;
+    for (const ScriptCommand& command : script_.commands) {
+        if (command.frame <= *options_.frames) continue;
+        if (first == nullptr) first = &command;
+        ++late;
+    }
+    if (first == nullptr) return;
+    std::fprintf(stderr, "vorpello: %s: frame %lld is after the last frame (--frames %lld); %s\n",
+                 script_.where(*first).c_str(), static_cast<long long>(first->frame),
+                 static_cast<long long>(*options_.frames),
+                 late == 1 ? "this command does not run"
+                           : (std::to_string(late) + " commands from here on do not run").c_str());
+}
+
 int GameApp::startScene() const {
     return options_.scene.value_or(0);
 }
@@ -193,6 +261,7 @@ bool GameApp::pumpEvents() {
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) return false;
         window_->handleEvent(event);
+        if (losesFocus(event)) world_->system<engine::Application>()->noteFocusLost();
         const bool press = event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_FINGERDOWN;
         if (press && adTakesPress(pressOnCanvas(window_->viewport(), event))) continue;
         input_->handleEvent(event);
@@ -270,7 +339,11 @@ bool GameApp::saveScreenshot(const std::string& path) {
 
 bool GameApp::writeDump(const std::string& path) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (out) out << dumpState(*world_, frame_).dump(1) << '\n';
+    if (out) {
+        out << dumpState(*world_, frame_)
+                   .dump(1, ' ', false, nlohmann::json::error_handler_t::replace)
+            << '\n';
+    }
     if (!out) {
         fail("cannot write the state dump " + path);
         return false;
@@ -279,7 +352,7 @@ bool GameApp::writeDump(const std::string& path) {
 }
 
 int GameApp::run() {
-    if (!setUp()) return 1;
+    if (!setUp()) return status_;
     auto* application = world_->system<engine::Application>();
     while (!options_.frames || frame_ < *options_.frames) {
         if (!pumpEvents()) break;

@@ -11,7 +11,7 @@
 namespace engine {
 class ContentLibrary;
 class Input;
-class Prefs;
+class SqlitePrefs;
 class RenderSystem;
 class TestAdService;
 class UiSystem;
@@ -37,7 +37,15 @@ public:
     int run();
 
 private:
+    // The exit status for a refused command line, settings file or save file.
+    static constexpr int kRefused = 2;
+
+    // False when the run ends here: a failure, or a save exported (status_ says which).
     bool setUp();
+    bool openStore();
+    void exportSave(const std::string& path);
+    bool importSave(const std::string& path);
+    void warnOfCommandsAfterTheEnd() const;
     int startScene() const;
     bool pumpEvents();
     // A press at a canvas point (from the bottom left) while the ad card shows goes to the card;
@@ -49,12 +57,12 @@ private:
     bool screenshotDue(std::int64_t frame) const;
     bool writeDump(const std::string& path);
     float frameSeconds();
-    void fail(const std::string& message);
+    void fail(const std::string& message, int status = 1);
 
     Options options_;
     std::string contentDir_;
     engine::Log log_;
-    std::unique_ptr<engine::Prefs> prefs_;
+    std::unique_ptr<engine::SqlitePrefs> prefs_;
     std::unique_ptr<engine::Window> window_;
     std::unique_ptr<GameAssembly> game_;
     engine::ContentLibrary* content_ = nullptr;  // game_'s
@@ -69,6 +77,7 @@ private:
     std::int64_t frame_ = 0;
     std::uint64_t lastTicks_ = 0;
     bool failed_ = false;
+    int status_ = 1;
 };
 
 }  // namespace app

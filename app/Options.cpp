@@ -43,6 +43,8 @@ std::string usage() {
            "  --content DIR           read scenes, art and sounds from DIR\n"
            "  --autoplay              the dinosaur plays itself: jumps and ducks past hazards\n"
            "  --draw-every-frame      headless: draw every frame, not only screenshots\n"
+           "  --export-save FILE      write the progress store to FILE as JSON and exit\n"
+           "  --import-save FILE      replace the progress store with FILE before the first frame\n"
            "  --help                  show this text\n"
            "  --version               show the version\n"
            "\n"
@@ -67,6 +69,16 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         {"--content",
          [&](const std::string& v) {
              o.contentDir = v;
+             return std::string();
+         }},
+        {"--export-save",
+         [&](const std::string& v) {
+             o.exportSave = v;
+             return std::string();
+         }},
+        {"--import-save",
+         [&](const std::string& v) {
+             o.importSave = v;
              return std::string();
          }},
         {"--seed",
@@ -118,8 +130,9 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
              const auto colon = v.find(':');
              std::int64_t frame = 0;
              if (colon == std::string::npos || colon + 1 == v.size() ||
-                 !parseNumber(v.substr(0, colon), frame) || frame < 0) {
-                 return "--screenshot expects FRAME:PATH, not '" + v + "'";
+                 !parseNumber(v.substr(0, colon), frame) || frame < 1) {
+                 return "--screenshot expects FRAME:PATH with frames counted from 1, not '" + v +
+                        "'";
              }
              o.screenshots.push_back({frame, v.substr(colon + 1)});
              return std::string();
@@ -140,10 +153,24 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             o.version = true;
         } else if (auto it = withValue.find(arg); it != withValue.end()) {
             if (i + 1 >= args.size()) return fail(arg + " expects a value");
+            // An empty name would quietly mean the current folder (or nothing at all).
+            if (args[i + 1].empty()) return fail(arg + " expects a value, not an empty text");
             if (std::string error = it->second(args[++i]); !error.empty()) return fail(error);
         } else {
             return fail("unknown option '" + arg + "'");
         }
+    }
+    if (o.frames) {
+        for (const auto& shot : o.screenshots) {
+            if (shot.frame > *o.frames) {
+                return fail("--screenshot " + std::to_string(shot.frame) + ":" + shot.path +
+                            " is after the last frame (--frames " + std::to_string(*o.frames) +
+                            "), so it would never be taken");
+            }
+        }
+    }
+    if (o.exportSave && o.importSave) {
+        return fail("--export-save and --import-save cannot be given together");
     }
     return result;
 }

@@ -28,6 +28,8 @@ struct Options {
     bool drawEveryFrame = false;
     // The dinosaur plays itself (jumps ground hazards, ducks under birds).
     bool autoplay = false;
+    std::optional<std::string> exportSave;
+    std::optional<std::string> importSave;
     bool help = false;
     bool version = false;
 };

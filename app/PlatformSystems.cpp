@@ -1,49 +1,92 @@
 #include "app/PlatformSystems.hpp"
 
-#include <fstream>
+#include <cstdint>
 #include <memory>
+#include <stdexcept>
 
 #include "engine/animation/RenderAssets.hpp"
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/core/World.hpp"
 #include "engine/data/ContentLibrary.hpp"
+#include "engine/data/JsonFile.hpp"
+#include "engine/data/JsonText.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/input/InputSettingsError.hpp"
 #include "engine/physics/Physics2D.hpp"
 #include "engine/render/RenderSystem.hpp"
+#include "engine/render/Window.hpp"
 #include "engine/services/AdCard.hpp"
 #include "engine/services/Application.hpp"
+#include "engine/services/Settings.hpp"
 #include "engine/services/TestAdService.hpp"
 #include "engine/ui/UiRenderer.hpp"
 #include "engine/ui/UiSystem.hpp"
 
 namespace app {
 
+namespace {
+
+constexpr std::int64_t kMaxTargetFps = 1000;
+
+}  // namespace
+
 PlatformSetup PlatformSetup::fromSettings(std::string contentDir, const nlohmann::json& settings) {
     PlatformSetup setup;
     setup.input = engine::InputSettings::fromJson(settings, contentDir + "/settings.json");
     setup.gameIdentifier = settings.value("gameIdentifier", "");
+    setup.settings = settings;
     setup.contentDir = std::move(contentDir);
     return setup;
 }
 
-PlatformSetup PlatformSetup::fromContent(std::string contentDir, engine::Log& log) {
-    const nlohmann::json settings = readSettings(contentDir, log);
+PlatformSetup PlatformSetup::fromContent(std::string contentDir) {
+    const nlohmann::json settings = readSettings(contentDir);
     return fromSettings(std::move(contentDir), settings);
 }
 
-nlohmann::json readSettings(const std::string& contentDir, engine::Log& log) {
+nlohmann::json readSettings(const std::string& contentDir) {
     const std::string path = contentDir + "/settings.json";
-    std::ifstream in(path);
-    if (!in) {
-        log.warning(path + ": missing; using the built-in settings");
-        return nlohmann::json::object();
+    std::string error;
+    auto settings = engine::JsonFile::read(path, path, error);
+    if (!settings) throw std::runtime_error(error);
+
+    engine::ValidationReport report;
+    auto fail = [&](const std::string& field, const std::string& message) {
+        report.error({path, "", "", field, message, 0, 0});
+    };
+    if (!settings->is_object()) {
+        fail("(top level)", "expected an object");
+        throw std::runtime_error(report.text());
+    }
+    for (const auto& [key, value] : settings->items()) {
+        if (key == "gameIdentifier") {
+            if (!value.is_string()) {
+                fail(key, "expected a text, got " + engine::JsonText::brief(value));
+            }
+        } else if (key == "targetFps") {
+            const bool whole = value.is_number_integer() && value.get<std::int64_t>() >= 0 &&
+                               value.get<std::int64_t>() <= kMaxTargetFps;
+            if (!whole) {
+                fail(key, "expected a whole number of frames per second from 0 (no pacing) to " +
+                              std::to_string(kMaxTargetFps) + ", got " +
+                              engine::JsonText::brief(value));
+            }
+        } else if (key == "present") {
+            if (!value.is_string() || !engine::presentPathNamed(value.get<std::string>())) {
+                fail(key, "expected \"automatic\", \"renderer\" or \"surface\", got " +
+                              engine::JsonText::brief(value));
+            }
+        } else if (key != "input") {
+            fail(key, "unknown key (expected gameIdentifier, targetFps, present, input)");
+        }
     }
     try {
-        return nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& e) {
-        log.warning(path + ": " + e.what() + "; using the built-in settings");
-        return nlohmann::json::object();
+        (void)engine::InputSettings::fromJson(*settings, path);
+    } catch (const engine::InputSettingsError& e) {
+        report.error({"", "", "", "", e.what(), 0, 0});
     }
+    if (!report.ok()) throw std::runtime_error(report.text());
+    return std::move(*settings);
 }
 
 PlatformSystems addPlatformSystems(engine::World& world, engine::ContentLibrary& content,
@@ -57,12 +100,13 @@ PlatformSystems addPlatformSystems(engine::World& world, engine::ContentLibrary&
     auto& audio = world.addSystem(std::make_unique<engine::AudioSystem>(log, setup.silent));
     auto& application =
         world.addSystem(std::make_unique<engine::Application>(log, setup.launchUrls));
+    auto& settings = world.addSystem(std::make_unique<engine::Settings>(std::move(setup.settings)));
     world.addSystem(std::make_unique<engine::RenderAssets>(
         setup.contentDir, [&content](const std::string& name) { return content.sprite(name); }));
     engine::RenderSystem* render =
         setup.window != nullptr ? &addRenderSystem(world, *setup.window, ads) : nullptr;
     world.setSceneResolver(content.makeResolver());
-    return {input, ads, ui, physics, audio, application, render};
+    return {input, ads, ui, physics, audio, application, settings, render};
 }
 
 engine::RenderSystem& addRenderSystem(engine::World& world, engine::Window& window,

@@ -13,6 +13,7 @@ class Input;
 class Log;
 class Physics2D;
 class RenderSystem;
+class Settings;
 class TestAdService;
 class UiSystem;
 class Window;
@@ -27,6 +28,7 @@ struct PlatformSetup {
     std::string contentDir;
     engine::InputSettings input;
     std::string gameIdentifier;
+    nlohmann::json settings = nlohmann::json::object();  // the whole file, for the game's texts
     bool silent = true;                // no sound device; plays are still recorded
     bool launchUrls = false;           // false records addresses without opening them
     engine::Window* window = nullptr;  // draws into it when given
@@ -34,7 +36,7 @@ struct PlatformSetup {
     // From content/settings.json; throws std::runtime_error for bad input settings.
     static PlatformSetup fromSettings(std::string contentDir, const nlohmann::json& settings);
     // From the content folder's own settings.json (see readSettings).
-    static PlatformSetup fromContent(std::string contentDir, engine::Log& log);
+    static PlatformSetup fromContent(std::string contentDir);
 };
 
 struct PlatformSystems {
@@ -44,11 +46,13 @@ struct PlatformSystems {
     engine::Physics2D& physics;
     engine::AudioSystem& audio;
     engine::Application& application;
+    engine::Settings& settings;
     engine::RenderSystem* render;  // null without a window
 };
 
-// content/settings.json, or the built-in settings (with a warning) when it is missing or bad.
-nlohmann::json readSettings(const std::string& contentDir, engine::Log& log);
+// content/settings.json, checked whole. Throws std::runtime_error naming the file and every field
+// at fault when it is missing, malformed or holds a value the game cannot use.
+nlohmann::json readSettings(const std::string& contentDir);
 
 // Adds every platform system to the world in the order the frame needs them (input before the UI
 // that reads it, drawing last) and makes the content library the world's scene list.

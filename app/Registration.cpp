@@ -15,6 +15,7 @@
 #include "game/rewards/RewardsComponents.hpp"
 #include "game/run/RunComponents.hpp"
 #include "game/sound/SoundComponents.hpp"
+#include "game/store/StoreComponents.hpp"
 #include "game/wardrobe/WardrobeComponents.hpp"
 #include "game/worlds/LevelComponents.hpp"
 
@@ -44,6 +45,7 @@ void registerGameComponents(engine::Registry& registry) {
     game::registerPowerupsComponents(registry);
     game::registerLevelComponents(registry);
     game::registerPresentationComponents(registry);
+    game::registerStoreComponents(registry);
     game::registerWardrobeComponents(registry);
 }
 

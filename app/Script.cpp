@@ -2,15 +2,21 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
+
+#include "engine/render/Viewport.hpp"
 
 namespace app {
 
 namespace {
 
 using Kind = ScriptCommand::Kind;
+constexpr float kCanvasWidth = engine::Viewport::kCanvasWidth;
+constexpr float kCanvasHeight = engine::Viewport::kCanvasHeight;
 
 struct CommandShape {
     Kind kind;
@@ -83,8 +89,15 @@ Script Script::parse(const std::string& text, const std::string& fileName, std::
                         " argument(s)");
         }
         if (command.kind == Kind::TapAt) {
-            if (!toFloat(parts[2], command.point.x) || !toFloat(parts[3], command.point.y)) {
-                return fail("tap-at expects two numbers (canvas units)");
+            if (!toFloat(parts[2], command.point.x) || !toFloat(parts[3], command.point.y) ||
+                !std::isfinite(command.point.x) || !std::isfinite(command.point.y)) {
+                return fail("tap-at expects two numbers (canvas units), not '" + parts[2] + " " +
+                            parts[3] + "'");
+            }
+            const engine::Vec2 p = command.point;
+            if (p.x < 0.0f || p.x > kCanvasWidth || p.y < 0.0f || p.y > kCanvasHeight) {
+                return fail("tap-at " + parts[2] + " " + parts[3] +
+                            " is off the canvas (x from 0 to 1920, y from 0 to 1080)");
             }
         } else {
             command.argument = parts[2];
@@ -98,13 +111,18 @@ Script Script::parse(const std::string& text, const std::string& fileName, std::
 }
 
 Script Script::load(const std::string& path, std::string& error) {
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) {
+        error = path + ": is a folder, not a script";
+        return {};
+    }
     std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    std::ostringstream text;
+    if (file) text << file.rdbuf();
+    if (!file || file.bad()) {
         error = path + ": cannot read the script";
         return {};
     }
-    std::ostringstream text;
-    text << file.rdbuf();
     return parse(text.str(), path, error);
 }
 

@@ -1,5 +1,6 @@
 #include "app/StateDump.hpp"
 
+#include "app/SaveFile.hpp"
 #include "engine/core/World.hpp"
 #include "engine/prefs/Prefs.hpp"
 #include "engine/services/TestAdService.hpp"
@@ -7,23 +8,8 @@
 
 namespace app {
 
-namespace {
-nlohmann::json storeValue(const engine::PrefValue& value) {
-    switch (value.kind) {
-        case engine::PrefValue::Kind::Int:
-            return {{"type", "int"}, {"value", value.i}};
-        case engine::PrefValue::Kind::Float:
-            return {{"type", "float"}, {"value", value.f}};
-        case engine::PrefValue::Kind::String:
-            return {{"type", "text"}, {"value", value.s}};
-    }
-    return nullptr;
-}
-}  // namespace
-
 nlohmann::json dumpState(engine::World& world, std::int64_t frame) {
-    nlohmann::json store = nlohmann::json::object();
-    for (const auto& [key, value] : world.prefs().entries()) store[key] = storeValue(value);
+    const nlohmann::json store = SaveFile::toJson(world.prefs().entries());
 
     nlohmann::json labels = nlohmann::json::object();
     nlohmann::json objects = nlohmann::json::array();

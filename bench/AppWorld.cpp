@@ -13,7 +13,7 @@ AppWorld::AppWorld(std::uint64_t seed) {
     SDL_Init(SDL_INIT_EVENTS);
     log_.setEcho(false);
     game_ = std::make_unique<app::GameAssembly>(
-        prefs_, log_, seed, app::PlatformSetup::fromContent(VORPELLO_CONTENT_DIR, log_));
+        prefs_, log_, seed, app::PlatformSetup::fromContent(VORPELLO_CONTENT_DIR));
     world_ = &game_->world();
     physics_ = &game_->systems().physics;
     ads_ = &game_->systems().ads;

@@ -68,7 +68,7 @@ void BM_LoadScene(benchmark::State& state) {
     const std::string contentDir = VORPELLO_CONTENT_DIR;
     engine::Log log;
     log.setEcho(false);
-    const nlohmann::json settings = app::readSettings(contentDir, log);
+    const nlohmann::json settings = app::readSettings(contentDir);
     for (auto _ : state) {
         engine::MemoryPrefs prefs;
         app::GameAssembly game(prefs, log, 7,
@@ -88,6 +88,7 @@ BENCHMARK(BM_LoadScene)
     ->Arg(0)
     ->Arg(1)
     ->Arg(2)
+    ->Arg(5)
     ->Arg(6)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

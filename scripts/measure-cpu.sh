@@ -4,7 +4,10 @@
 # fixed time after start-up from the process's own CPU clock (user + system, every thread).
 #
 #   scripts/measure-cpu.sh [run|rest] [--seconds N] [--warmup N] [--present automatic|renderer|surface]
-#                          [--binary PATH]
+#                          [--binary PATH] [--scene N] [--no-autoplay]
+#
+# --scene and --no-autoplay measure other states (the showcase, a run left to end at the first
+# hazard) and builds without --autoplay.
 #
 # Prints one line: the state, the present path asked for, and the figure.
 set -euo pipefail
@@ -14,6 +17,8 @@ seconds=15
 warmup=3
 present=automatic
 binary="$here/build-rel/vorpello"
+scene=1
+autoplay=(--autoplay)
 while (($#)); do
   case "$1" in
     run | rest) state="$1" ;;
@@ -21,6 +26,8 @@ while (($#)); do
     --warmup) warmup="$2"; shift ;;
     --present) present="$2"; shift ;;
     --binary) binary="$2"; shift ;;
+    --scene) scene="$2"; shift ;;
+    --no-autoplay) autoplay=() ;;
     *) echo "usage: $0 [run|rest] [--seconds N] [--warmup N] [--present P] [--binary PATH]" >&2
        exit 2 ;;
   esac
@@ -47,7 +54,7 @@ json.dump(settings, open(sys.argv[2], "w"), indent=2)
 PY
 # The run's pause menu three seconds in; the run goes on under --autoplay until then.
 printf '180 tap Controls/Pause\n' >"$scratch/rest.txt"
-args=(--content "$content" --data-dir "$scratch/data" --scene 1 --autoplay)
+args=(--content "$content" --data-dir "$scratch/data" --scene "$scene" "${autoplay[@]}")
 [[ "$state" == rest ]] && args+=(--script "$scratch/rest.txt")
 
 cat >"$scratch/inside.sh" <<'INSIDE'
@@ -68,4 +75,4 @@ awk -v a="$before" -v b="$after" -v t="$ticks" -v s="$start" -v e="$end" \
 INSIDE
 figure="$(xvfb-run -a -s "-screen 0 1280x800x24" bash "$scratch/inside.sh" "$binary" "$warmup" \
   "$seconds" "${args[@]}")"
-echo "$state, present $present: $figure CPU s per wall s over ${seconds} s"
+echo "$state, scene $scene${autoplay:+ (autoplay)}, present $present: $figure CPU s per wall s over ${seconds} s"

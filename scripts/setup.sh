@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the game needs (only those missing) and configures a build.
 # Usage: scripts/setup.sh [BUILD_DIR] [extra cmake arguments...]
+# Prints one line per stage; the package manager's and CMake's output go to a log file, which a
+# failure names.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build_dir="${1:-$root/build}"
@@ -22,12 +24,46 @@ for p in "${packages[@]}"; do
 done
 
 if ((${#missing[@]})); then
-  echo "Installing: ${missing[*]}"
-  if [[ $(id -u) -eq 0 ]]; then sudo_cmd=(); else sudo_cmd=(sudo); fi
-  "${sudo_cmd[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  if [[ $(id -u) -eq 0 ]]; then
+    as_root=()
+  elif command -v sudo >/dev/null 2>&1; then
+    as_root=(sudo)
+  else
+    {
+      echo "setup: ${#missing[@]} packages are missing: ${missing[*]}"
+      echo "setup: installing them needs root, and sudo is not available. As root, run:"
+      echo "  apt-get update && apt-get install -y --no-install-recommends ${missing[*]}"
+    } >&2
+    exit 1
+  fi
+fi
+
+log="$(mktemp "${TMPDIR:-/tmp}/vorpello-setup.XXXXXX.log")"
+stage() {  # description, command...
+  local what="$1" start=$SECONDS
+  shift
+  printf '%s... ' "$what"
+  if "$@" >>"$log" 2>&1; then
+    echo "done ($((SECONDS - start)) s)"
+  else
+    echo "failed after $((SECONDS - start)) s"
+    {
+      echo "setup: '$*' failed; its output is in $log, ending with:"
+      tail -n 20 "$log"
+    } >&2
+    exit 1
+  fi
+}
+
+if ((${#missing[@]})); then
+  export DEBIAN_FRONTEND=noninteractive
+  stage "Updating the package lists" "${as_root[@]}" apt-get update -q
+  stage "Installing ${#missing[@]} packages (${missing[*]})" \
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q \
+    -o Dpkg::Use-Pty=0 --no-install-recommends "${missing[@]}"
 fi
 
 if [[ ! -f "$build_dir/CMakeCache.txt" ]]; then
-  cmake -S "$root" -B "$build_dir" "$@"
+  stage "Configuring the build in $build_dir" cmake -S "$root" -B "$build_dir" "$@"
 fi
+rm -f "$log"

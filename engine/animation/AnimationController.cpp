@@ -1,8 +1,9 @@
 #include "engine/animation/AnimationController.hpp"
 
 #include <algorithm>
-#include <fstream>
 #include <stdexcept>
+
+#include "engine/data/JsonFile.hpp"
 
 namespace engine {
 
@@ -128,13 +129,10 @@ Controller Controller::parse(const Json& data, const std::string& file) {
 }
 
 Controller Controller::load(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) throw std::runtime_error(path + ": cannot read the animation");
-    try {
-        return parse(Json::parse(in), path);
-    } catch (const Json::parse_error& e) {
-        throw std::runtime_error(path + ": malformed JSON: " + e.what());
-    }
+    std::string error;
+    const auto json = JsonFile::read(path, path, error);
+    if (!json) throw std::runtime_error(error);
+    return parse(*json, path);
 }
 
 float Controller::sample(const Track& track, float time) {

@@ -12,6 +12,8 @@ namespace engine {
 class AnimationLibrary {
 public:
     explicit AnimationLibrary(std::string contentDir) : contentDir_(std::move(contentDir)) {}
+    // Throws std::runtime_error naming the file when it is missing or bad, once: every copy of a
+    // template asks again, and one report of the file is enough, so later asks give null.
     std::shared_ptr<const AnimationController> get(const std::string& name);
 
 private:

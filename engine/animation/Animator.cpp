@@ -23,7 +23,7 @@ void Animator::Awake() {
         return;
     }
     try {
-        setController(assets->animation(controller));
+        if (auto found = assets->animation(controller)) setController(std::move(found));
     } catch (const std::exception& e) {
         world().log().error(describe() + ": " + e.what());
     }
@@ -84,13 +84,16 @@ void Animator::bindTracks() {
 }
 
 bool Animator::checkParameter(const std::string& name, ParameterKind kind) const {
-    if (controller_) {
-        auto it = controller_->parameters.find(name);
-        if (it != controller_->parameters.end() && it->second == kind) return true;
+    // Without a controller its file has been reported already; game code sets parameters every
+    // frame, so each missing one is named once.
+    if (!controller_) return false;
+    auto it = controller_->parameters.find(name);
+    if (it != controller_->parameters.end() && it->second == kind) return true;
+    if (missingParameters_.insert(name).second) {
+        world().log().warning(describe() + ": no " +
+                              (kind == ParameterKind::Bool ? "bool" : "trigger") + " parameter '" +
+                              name + "'");
     }
-    world().log().warning(describe() + ": no " +
-                          (kind == ParameterKind::Bool ? "bool" : "trigger") + " parameter '" +
-                          name + "'");
     return false;
 }
 

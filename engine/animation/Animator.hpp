@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,7 @@ private:
     float stateTime_ = 0.0f;
     std::vector<Binding> bindings_;
     std::map<std::string, std::shared_ptr<const Sprite>> sprites_;
+    mutable std::set<std::string> missingParameters_;
 };
 
 }  // namespace engine

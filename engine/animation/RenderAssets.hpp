@@ -19,7 +19,8 @@ public:
     RenderAssets(std::string contentDir, SpriteLookup sprites)
         : animations_(std::move(contentDir)), sprites_(std::move(sprites)) {}
 
-    // Throws std::runtime_error naming the file for a missing or bad controller.
+    // Throws std::runtime_error naming the file for a missing or bad controller the first time it
+    // is asked for, and gives null for it afterwards.
     std::shared_ptr<const AnimationController> animation(const std::string& name) {
         return animations_.get(name);
     }

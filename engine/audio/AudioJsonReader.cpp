@@ -2,10 +2,9 @@
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 #include "engine/audio/AudioError.hpp"
+#include "engine/data/JsonFile.hpp"
 
 namespace engine {
 
@@ -30,15 +29,10 @@ std::string describeLimits(const AudioJsonReader::Limits& limits) {
 }  // namespace
 
 nlohmann::json AudioJsonReader::readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw AudioError(path + ": cannot open file");
-    std::ostringstream text;
-    text << in.rdbuf();
-    try {
-        return nlohmann::json::parse(text.str());
-    } catch (const nlohmann::json::parse_error& e) {
-        throw AudioError(path + ": invalid JSON: " + e.what());
-    }
+    std::string error;
+    auto json = JsonFile::read(path, path, error);
+    if (!json) throw AudioError(error);
+    return std::move(*json);
 }
 
 std::string AudioJsonReader::join(const std::string& field, std::string_view key) {

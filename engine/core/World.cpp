@@ -209,6 +209,8 @@ void World::performSceneLoad() {
     }
     prefs_.flush();
     unloadScene();
+    // Before the new scene reads its progress: a store that could not be read may read now.
+    prefs_.retryReading();
     beginBuild();
     builder->build(*this);
     endBuild();

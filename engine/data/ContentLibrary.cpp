@@ -60,6 +60,13 @@ std::unique_ptr<SceneBuilder> ContentLibrary::prepareScene(int buildIndex,
         report.append(scenes_.problems());
         return nullptr;
     }
+    if (std::error_code failure; !std::filesystem::is_regular_file(*file, failure)) {
+        report.error({scenes_.displayName(), "", "", "",
+                      "scene " + std::to_string(buildIndex) + ": its file \"" +
+                          ContentPath::display(root_ / "scenes", *file) + "\" is missing",
+                      0, 0});
+        return nullptr;
+    }
     return prepare(*file, report);
 }
 

@@ -2,19 +2,118 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
 namespace {
 
-// nlohmann words its errors as "[json.exception.parse_error.101] parse error at line 1,
-// column 2: syntax error ..."; keep the reason, the position is worked out from the offset.
-std::string parseReason(const std::string& what) {
-    const auto start = what.find("parse error");
-    if (start == std::string::npos) return what;
-    const auto colon = what.find(": ", start);
-    return colon == std::string::npos ? what : what.substr(colon + 2);
+using Json = nlohmann::json;
+
+// nlohmann words its errors as "[json.exception.parse_error.101] parse error at line 1, column 2:
+// syntax error ..."; keep the reason, the position is worked out from the offset.
+std::string reasonOf(const nlohmann::detail::exception& e) {
+    std::string what = e.what();
+    if (const auto bracket = what.find("] ");
+        what.starts_with("[json.exception.") && bracket != std::string::npos) {
+        what = what.substr(bracket + 2);
+    }
+    if (what.starts_with("parse error")) {
+        if (const auto colon = what.find(": "); colon != std::string::npos) {
+            what = what.substr(colon + 2);
+        }
+    }
+    return what;
 }
+
+// Builds the document from parse events, as nlohmann's own parser does, and refuses what that
+// parser lets through: duplicate keys (it keeps the last silently) and runaway nesting.
+class DocumentBuilder {
+public:
+    DocumentBuilder(const char* start, const char* const& reached)
+        : start_(start), reached_(reached) {}
+
+    bool null() { return value(nullptr); }
+    bool boolean(bool v) { return value(v); }
+    bool number_integer(Json::number_integer_t v) { return value(v); }
+    bool number_unsigned(Json::number_unsigned_t v) { return value(v); }
+    bool number_float(Json::number_float_t v, const std::string&) { return value(v); }
+    bool string(std::string& v) { return value(std::move(v)); }
+    bool binary(Json::binary_t& v) { return value(std::move(v)); }
+    bool start_object(std::size_t) { return open(Json::object()); }
+    bool end_object() { return close(); }
+    bool start_array(std::size_t) { return open(Json::array()); }
+    bool end_array() { return close(); }
+
+    bool key(std::string& name) {
+        auto& members = stack_.back()->get_ref<Json::object_t&>();
+        const auto [at, added] = members.emplace(name, nullptr);
+        if (!added) return fail(consumed(), JsonFile::givenTwice(name));
+        slot_ = &at->second;
+        return true;
+    }
+
+    bool parse_error(std::size_t position, const std::string& token,
+                     const nlohmann::detail::exception& e) {
+        const JsonFile::Stop stop = JsonFile::stopOf(position, token, e);
+        return fail(stop.byte, stop.message);
+    }
+
+    Json& document() { return document_; }
+    std::size_t errorAt() const { return errorAt_; }
+    const std::string& error() const { return error_; }
+
+private:
+    std::size_t consumed() const { return std::size_t(reached_ - start_); }
+
+    bool fail(std::size_t at, std::string message) {
+        errorAt_ = at;
+        error_ = std::move(message);
+        return false;
+    }
+
+    template <class T>
+    Json* place(T&& v) {
+        if (stack_.empty()) {
+            document_ = Json(std::forward<T>(v));
+            return &document_;
+        }
+        Json& parent = *stack_.back();
+        if (parent.is_array()) {
+            parent.get_ref<Json::array_t&>().emplace_back(std::forward<T>(v));
+            return &parent.get_ref<Json::array_t&>().back();
+        }
+        *slot_ = Json(std::forward<T>(v));
+        return slot_;
+    }
+
+    template <class T>
+    bool value(T&& v) {
+        place(std::forward<T>(v));
+        return true;
+    }
+
+    bool open(Json container) {
+        if (int(stack_.size()) >= JsonFile::kMaxDepth) return fail(consumed(), JsonFile::tooDeep());
+        stack_.push_back(place(std::move(container)));
+        return true;
+    }
+
+    bool close() {
+        stack_.pop_back();
+        return true;
+    }
+
+    const char* start_;
+    const char* const& reached_;
+    Json document_;
+    std::vector<Json*> stack_;
+    Json* slot_ = nullptr;
+    std::size_t errorAt_ = 0;
+    std::string error_;
+};
 
 }  // namespace
 
@@ -37,28 +136,53 @@ std::optional<std::string> JsonFile::readText(const std::filesystem::path& file,
         in.read(text.data(), std::streamsize(text.size()));
     }
     if (!in) {
-        report.error({displayName, "", "", "", "cannot read the file", 0, 0});
+        std::error_code ignored;
+        report.error(
+            {displayName, "", "", "",
+             std::filesystem::exists(file, ignored) ? "cannot read the file" : "file missing", 0,
+             0});
         return std::nullopt;
     }
     return text;
 }
 
-void JsonFile::reportParseError(std::string_view text, std::size_t byte, const std::string& what,
-                                const std::string& displayName, ValidationReport& report) {
-    const Position at = positionOf(text, byte);
-    report.error(
-        {displayName, "", "", "", "malformed JSON: " + parseReason(what), at.line, at.column});
+JsonFile::Stop JsonFile::stopOf(std::size_t position, const std::string& token,
+                                const nlohmann::detail::exception& e) {
+    if (e.id == 406) {
+        // `position` is the number's last character; the number is shown from its first.
+        const std::size_t first = position >= token.size() ? position - token.size() + 1 : 1;
+        return {first, "number " + token +
+                           " is out of range (a number must lie within about -1.8e308 to "
+                           "1.8e308)"};
+    }
+    return {position, "malformed JSON: " + reasonOf(e)};
+}
+
+std::string JsonFile::tooDeep() {
+    return "values nest deeper than " + std::to_string(kMaxDepth) + " levels";
+}
+
+std::string JsonFile::givenTwice(const std::string& key) {
+    return "key \"" + key + "\" is given twice in one object";
+}
+
+std::optional<nlohmann::json> JsonFile::read(const std::filesystem::path& file,
+                                             const std::string& displayName, std::string& error) {
+    ValidationReport report;
+    auto json = read(file, displayName, report);
+    if (!json) error = report.text();
+    return json;
 }
 
 std::optional<nlohmann::json> JsonFile::parse(std::string_view text, const std::string& displayName,
                                               ValidationReport& report) {
-    try {
-        return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        const Position at = positionOf(text, e.byte);
-        report.error({displayName, "", "", "", "malformed JSON: " + parseReason(e.what()), at.line,
-                      at.column});
-    }
+    const char* reached = text.data();
+    DocumentBuilder builder(text.data(), reached);
+    const JsonFile::TrackedChars first(text.data(), &reached);
+    const JsonFile::TrackedChars last(text.data() + text.size(), &reached);
+    if (Json::sax_parse(first, last, &builder)) return std::move(builder.document());
+    const Position at = positionOf(text, builder.errorAt());
+    report.error({displayName, "", "", "", builder.error(), at.line, at.column});
     return std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/data/NodeParser.hpp"
 
+#include "engine/data/JsonText.hpp"
 #include "engine/data/ReferenceText.hpp"
 #include "engine/data/TemplateCatalog.hpp"
 #include "engine/reflect/Binding.hpp"
@@ -9,11 +10,8 @@ namespace engine {
 
 namespace {
 
-// A short rendering of a value for messages.
 std::string shown(const nlohmann::json& value) {
-    std::string text = value.dump();
-    if (text.size() > 48) text = text.substr(0, 45) + "...";
-    return text;
+    return JsonText::brief(value);
 }
 
 bool isVector(const nlohmann::json& v) {

@@ -1,5 +1,6 @@
 #include "engine/data/NodeReader.hpp"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/data/JsonFile.hpp"
@@ -8,35 +9,10 @@ namespace engine {
 
 namespace {
 
-// Where the `ordinal`th (from 1) object or array of a JSON text opens. SAX events carry no
-// position, so the rare problem found by counting them is placed by counting again here.
-std::size_t openingAt(std::string_view text, std::size_t ordinal) {
-    bool inString = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inString) {
-            if (c == '\\') {
-                ++i;
-            } else if (c == '"') {
-                inString = false;
-            }
-        } else if (c == '"') {
-            inString = true;
-        } else if ((c == '{' || c == '[') && --ordinal == 0) {
-            return i;
-        }
-    }
-    return text.size();
-}
-
-constexpr int kOutOfRange = 406;
-
 // Reads nothing but the top-level "name" of a file's object.
 class NameScan : public nlohmann::json_sax<nlohmann::json> {
 public:
     std::optional<std::string> name;
-    std::size_t errorAt = 0;
-    std::string error;
     int depth = 0;
     bool nameNext = false;
 
@@ -78,10 +54,10 @@ public:
     }
     bool parse_error(std::size_t position, const std::string& lastToken,
                      const nlohmann::detail::exception& e) override {
-        errorAt = position;
-        error = e.id == kOutOfRange ? "number out of range: " + lastToken : e.what();
+        stop = JsonFile::stopOf(position, lastToken, e);
         return false;
     }
+    JsonFile::Stop stop;
 };
 
 }  // namespace
@@ -95,7 +71,6 @@ bool NodeReader::readScene(std::string_view text, NodeParser& parser, Validation
     reader.scene_ = &scene;
     Frame top;
     top.kind = Kind::Scene;
-    top.depth = -1;  // not opened yet
     reader.stack_.push_back(std::move(top));
     if (!reader.parse()) return false;
     if (!reader.sceneIsObject_) {
@@ -126,33 +101,33 @@ std::optional<std::string> NodeReader::nameIn(std::string_view text, const std::
                                               ValidationReport& report) {
     NameScan scan;
     if (!nlohmann::json::sax_parse(text, &scan)) {
-        const std::string why = scan.error;
-        JsonFile::reportParseError(text, scan.errorAt, why, displayName, report);
+        const auto at = JsonFile::positionOf(text, scan.stop.byte);
+        report.error({displayName, "", "", "", scan.stop.message, at.line, at.column});
         return std::nullopt;
     }
     return scan.name ? scan.name : std::optional<std::string>(std::string());
 }
 
 bool NodeReader::parse() {
-    const bool parsed = nlohmann::json::sax_parse(text_, this);
+    reached_ = text_.data();
+    const JsonFile::TrackedChars first(text_.data(), &reached_);
+    const JsonFile::TrackedChars last(text_.data() + text_.size(), &reached_);
+    const bool parsed = nlohmann::json::sax_parse(first, last, this);
     return parsed && !failed_;
 }
 
-void NodeReader::fail(std::string message) {
-    const auto at = JsonFile::positionOf(text_, openingAt(text_, openings_) + 1);
+bool NodeReader::fail(std::string message) {
+    const auto at = JsonFile::positionOf(text_, consumed());
     report_.error({parser_.file(), "", "", "", std::move(message), at.line, at.column});
     failed_ = true;
+    return false;
 }
 
 bool NodeReader::parse_error(std::size_t position, const std::string& lastToken,
                              const nlohmann::detail::exception& error) {
-    if (error.id == kOutOfRange) {
-        const auto at = JsonFile::positionOf(text_, position);
-        report_.error(
-            {parser_.file(), "", "", "", "number out of range: " + lastToken, at.line, at.column});
-    } else {
-        JsonFile::reportParseError(text_, position, error.what(), parser_.file(), report_);
-    }
+    const JsonFile::Stop stop = JsonFile::stopOf(position, lastToken, error);
+    const auto at = JsonFile::positionOf(text_, stop.byte);
+    report_.error({parser_.file(), "", "", "", stop.message, at.line, at.column});
     failed_ = true;
     return false;
 }
@@ -201,9 +176,24 @@ bool NodeReader::end_array() {
 
 bool NodeReader::key(string_t& key) {
     Frame& top = stack_.back();
-    if (top.kind == Kind::Value || top.kind == Kind::Object || top.kind == Kind::Scene) {
-        top.key = std::move(key);
+    bool twice = false;
+    switch (top.kind) {
+        case Kind::Value:
+            twice = top.open.back()->contains(key);
+            break;
+        case Kind::Object:
+            twice = key == "children" ? top.sawChildren : top.description.contains(key);
+            if (key == "children") top.sawChildren = true;
+            break;
+        case Kind::Scene:
+            twice = std::find(top.keys.begin(), top.keys.end(), key) != top.keys.end();
+            top.keys.push_back(key);
+            break;
+        case Kind::List:
+            break;
     }
+    if (twice) return fail(JsonFile::givenTwice(key));
+    top.key = std::move(key);
     return true;
 }
 
@@ -219,11 +209,9 @@ bool NodeReader::scalar(nlohmann::json value) {
             }
             return true;
         }
-        case Kind::Skip:
-            return true;
         case Kind::Scene:
-            if (top.depth < 0) {
-                top.depth = 0;  // a scalar where the scene should be
+            if (!top.opened) {
+                top.opened = true;  // a scalar where the scene should be
                 return true;
             }
             deliver(std::move(value));
@@ -240,7 +228,8 @@ bool NodeReader::scalar(nlohmann::json value) {
 }
 
 bool NodeReader::start(bool object) {
-    ++openings_;
+    if (depth_ >= JsonFile::kMaxDepth) return fail(JsonFile::tooDeep());
+    ++depth_;
     Frame& top = stack_.back();
     const auto capture = [this](bool isObject) {
         Frame value;
@@ -249,19 +238,12 @@ bool NodeReader::start(bool object) {
         stack_.push_back(std::move(value));
         stack_.back().open.push_back(&stack_.back().value);
     };
-    const auto skip = [this] {
-        Frame skipped;
-        skipped.kind = Kind::Skip;
-        skipped.depth = 1;
-        stack_.push_back(std::move(skipped));
+    const auto skip = [this, &capture](bool isObject) {
+        capture(isObject);
+        stack_.back().dropped = true;
     };
     switch (top.kind) {
         case Kind::Value: {
-            if (int(top.open.size()) >= NodeParser::kMaxDepth) {
-                fail("a value nests deeper than " + std::to_string(NodeParser::kMaxDepth) +
-                     " levels");
-                return false;
-            }
             nlohmann::json& container = *top.open.back();
             nlohmann::json made = object ? nlohmann::json::object() : nlohmann::json::array();
             nlohmann::json* at = nullptr;
@@ -274,14 +256,11 @@ bool NodeReader::start(bool object) {
             top.open.push_back(at);
             return true;
         }
-        case Kind::Skip:
-            ++top.depth;
-            return true;
         case Kind::Scene:
-            if (top.depth < 0) {
-                top.depth = 0;
+            if (!top.opened) {
+                top.opened = true;
                 sceneIsObject_ = object;
-                if (!object) skip();
+                if (!object) skip(false);
                 return true;
             }
             if (top.key == "objects" && !object) {
@@ -296,7 +275,7 @@ bool NodeReader::start(bool object) {
                 capture(object);
             } else {
                 deliver(nullptr);
-                skip();
+                skip(object);
             }
             return true;
         case Kind::List: {
@@ -323,7 +302,7 @@ bool NodeReader::start(bool object) {
                     top.childProblems.push_back(
                         {top.draft.get(),
                          {parser_.file(), "", "", "children", NodeParser::tooDeep(), 0, 0}});
-                    skip();
+                    skip(false);
                     return true;
                 }
                 Frame list;
@@ -342,18 +321,17 @@ bool NodeReader::start(bool object) {
 }
 
 bool NodeReader::finish(bool object) {
+    --depth_;
     Frame& top = stack_.back();
     switch (top.kind) {
         case Kind::Value:
             top.open.pop_back();
             if (top.open.empty()) {
                 nlohmann::json value = std::move(top.value);
+                const bool dropped = top.dropped;
                 stack_.pop_back();
-                deliver(std::move(value));
+                if (!dropped) deliver(std::move(value));
             }
-            return true;
-        case Kind::Skip:
-            if (--top.depth == 0) stack_.pop_back();
             return true;
         case Kind::Scene:
         case Kind::List:
@@ -405,7 +383,6 @@ void NodeReader::deliver(nlohmann::json value) {
             }
             return;
         case Kind::Value:
-        case Kind::Skip:
             return;
     }
 }

@@ -18,9 +18,9 @@ namespace engine {
 // document of the whole file is built. Each object description but its children is gathered as
 // JSON (its properties, components and overrides, which become the nodes' field values anyway)
 // and checked by NodeParser when it closes; its children are read into nodes as they come.
-// A file that does not parse reports only where and why, as a document parser would; values
-// nested deeper than NodeParser::kMaxDepth and numbers too large for a double are reported with
-// their line and column.
+// It keeps JsonFile's rules, with its messages, lines and columns: a file that does not parse,
+// nests deeper than JsonFile::kMaxDepth, holds a number beyond a double or gives a key twice in
+// one object reports only that.
 class NodeReader : public nlohmann::json_sax<nlohmann::json> {
 public:
     // A scene file: {"objects": [...], "include": [...]}.
@@ -56,9 +56,9 @@ public:
                      const nlohmann::detail::exception& error) override;
 
 private:
-    enum class Kind { Scene, List, Object, Value, Skip };
+    enum class Kind { Scene, List, Object, Value };
     struct Frame {
-        Kind kind = Kind::Skip;
+        Kind kind = Kind::Value;
         std::string where;
         // List: whose children (null for roots), where its objects and their problems go.
         ObjectNode* parent = nullptr;
@@ -72,11 +72,14 @@ private:
         std::vector<std::unique_ptr<ObjectNode>> children;
         std::vector<NodeParser::Held> childProblems;
         std::string key;
-        // Value: the JSON being built and its open containers.
+        std::vector<std::string> keys;  // Scene: those given so far
+        bool sawChildren = false;
+        bool opened = false;  // Scene: its object has begun
+        // Value: the JSON being built and its open containers; a skipped value is built (so
+        // that it is checked like any other) and dropped.
         nlohmann::json value;
         std::vector<nlohmann::json*> open;
-        // Skip: how deep inside the skipped value.
-        int depth = 0;
+        bool dropped = false;
     };
 
     NodeReader(std::string_view text, NodeParser& parser, ValidationReport& report);
@@ -88,7 +91,8 @@ private:
     void deliver(nlohmann::json value);
     void closeObject();
     int listDepth() const;
-    void fail(std::string message);
+    bool fail(std::string message);
+    std::size_t consumed() const { return std::size_t(reached_ - text_.data()); }
 
     std::string_view text_;
     NodeParser& parser_;
@@ -99,8 +103,9 @@ private:
     std::vector<NodeParser::Held> fileProblems_;
     bool sceneIsObject_ = false;
     bool failed_ = false;
-    // Objects and arrays opened so far, for the position of problems found on the way.
-    std::size_t openings_ = 0;
+    int depth_ = 0;
+    // How far the parser has read, for the position of problems found on the way.
+    const char* reached_ = nullptr;
 };
 
 }  // namespace engine

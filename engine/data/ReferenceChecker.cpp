@@ -142,6 +142,11 @@ std::optional<ObjectNode::Target> ReferenceChecker::resolve(const FieldInfo& fie
             ObjectNode::Target target;
             target.sprite = sources_.sprites.find(text);
             if (!target.sprite) {
+                if (const std::string problem = sources_.sprites.problemOf(text);
+                    !problem.empty()) {
+                    why = "sprite \"" + text + "\" cannot be used: " + problem;
+                    return std::nullopt;
+                }
                 missedSprite_ = true;
                 why = "unknown sprite \"" + text + "\" (not defined in " +
                       sources_.sprites.displayName() + ")";

@@ -42,11 +42,17 @@ SpriteCatalog::SpriteCatalog(std::filesystem::path artDir, std::string displayNa
 
 void SpriteCatalog::readEntry(const std::string& name, const nlohmann::json& entry) {
     const std::string where = "sprites." + name;
+    std::string firstProblem;
     auto fail = [&](const std::string& field, const std::string& message) {
         problems_.error(
             {displayName_, "", "", field.empty() ? where : where + "." + field, message, 0, 0});
+        if (firstProblem.empty()) firstProblem = problems_.errors().back().text();
     };
-    if (!entry.is_object()) return fail("", "expected an object with \"file\"");
+    if (!entry.is_object()) {
+        fail("", "expected an object with \"file\"");
+        broken_.emplace(name, firstProblem);
+        return;
+    }
     auto sprite = std::make_shared<Sprite>();
     sprite->name = name;
     bool good = true;
@@ -100,7 +106,16 @@ void SpriteCatalog::readEntry(const std::string& name, const nlohmann::json& ent
         fail("file", "missing");
         good = false;
     }
-    if (good) sprites_.emplace(name, std::move(sprite));
+    if (good) {
+        sprites_.emplace(name, std::move(sprite));
+    } else {
+        broken_.emplace(name, firstProblem);
+    }
+}
+
+std::string SpriteCatalog::problemOf(std::string_view name) const {
+    const auto it = broken_.find(name);
+    return it == broken_.end() ? std::string() : it->second;
 }
 
 std::shared_ptr<const Sprite> SpriteCatalog::find(std::string_view name) const {

@@ -23,6 +23,9 @@ public:
     SpriteCatalog(std::filesystem::path artDir, std::string displayName);
 
     std::shared_ptr<const Sprite> find(std::string_view name) const;
+    // Why a sprite the file defines cannot be used (its drawing is missing, a field is bad), or ""
+    // when it can or is not defined at all.
+    std::string problemOf(std::string_view name) const;
     const ValidationReport& problems() const { return problems_; }
     const std::string& displayName() const { return displayName_; }
     std::size_t size() const { return sprites_.size(); }
@@ -34,6 +37,7 @@ private:
     std::string displayName_;
     ValidationReport problems_;
     std::map<std::string, std::shared_ptr<const Sprite>, std::less<>> sprites_;
+    std::map<std::string, std::string, std::less<>> broken_;
 };
 
 }  // namespace engine

@@ -463,6 +463,10 @@ bool Input::getGamepadButtonDown(std::string_view name) const {
     return p != nullptr && p->downFrame == frame();
 }
 
+bool Input::getBackDown() const {
+    return getKeyDown(SDLK_ESCAPE) || getGamepadButtonDown("Back");
+}
+
 // --- the platform's map --------------------------------------------------------------------
 
 const PlatformButton& Input::platformButton(std::string_view name) const {

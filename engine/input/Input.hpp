@@ -79,6 +79,8 @@ public:
     bool getKeyUp(SDL_Keycode key) const;
     bool getGamepadButton(std::string_view name) const;
     bool getGamepadButtonDown(std::string_view name) const;
+    // The back key went down this frame: Escape, the Android back key or a controller's Back.
+    bool getBackDown() const;
 
     // --- virtual axes and buttons (on-screen controls only) -----------------------------------
     // 0 / false for names no control feeds.

@@ -1,9 +1,8 @@
 #include "engine/input/InputSettings.hpp"
 
-#include <fstream>
 #include <initializer_list>
-#include <sstream>
 
+#include "engine/data/JsonFile.hpp"
 #include "engine/input/InputSettingsError.hpp"
 #include "engine/input/KeyNames.hpp"
 
@@ -179,13 +178,10 @@ InputSettings InputSettings::fromJson(const json& settings, const std::string& s
 }
 
 InputSettings InputSettings::load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw InputSettingsError(file.string() + ": cannot be read");
-    std::stringstream text;
-    text << in.rdbuf();
-    json parsed = json::parse(text.str(), nullptr, false);
-    if (parsed.is_discarded()) throw InputSettingsError(file.string() + ": is not valid JSON");
-    return fromJson(parsed, file.filename().string());
+    std::string error;
+    const auto parsed = JsonFile::read(file, file.filename().string(), error);
+    if (!parsed) throw InputSettingsError(error);
+    return fromJson(*parsed, file.filename().string());
 }
 
 }  // namespace engine

@@ -26,6 +26,10 @@ public:
     // engine at the end of every frame, on scene load and on quit.
     virtual void flush() = 0;
 
+    // Called by the engine on every scene load, before the new scene is built: a store that could
+    // not be read because of something passing (a lock, a full disk) tries again here.
+    virtual void retryReading() {}
+
     // Every stored key with its kind and value, sorted by key (for state dumps).
     virtual std::vector<std::pair<std::string, PrefValue>> entries() const = 0;
 };

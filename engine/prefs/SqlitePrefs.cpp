@@ -12,8 +12,10 @@
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <system_error>
 
 #include "engine/core/Log.hpp"
+#include "engine/core/Utf8.hpp"
 
 namespace engine {
 
@@ -26,6 +28,22 @@ constexpr int kOpenBusyTimeoutMs = 250;
 
 constexpr const char* kCreateTable =
     "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value) WITHOUT ROWID";
+// A table of another shape than the one above; SQLite itself no longer uses this code.
+constexpr int kOtherShape = SQLITE_FORMAT;
+
+// What may pass while the game runs: another process's lock, a full disk, a failing read.
+bool passing(int code) {
+    switch (code & 0xFF) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_IOERR:
+        case SQLITE_FULL:
+        case SQLITE_NOMEM:
+            return true;
+        default:
+            return false;
+    }
+}
 
 const char* kindName(PrefValue::Kind kind) {
     switch (kind) {
@@ -45,8 +63,8 @@ std::string columnText(sqlite3_stmt* statement, int column) {
                 : std::string();
 }
 
-// Rows are read back as written; anything else (a hand-edited file, a value out of range) is
-// skipped rather than guessed at.
+// Rows are read back as written; anything else (a hand-edited file, a value out of range, a text
+// that is not UTF-8, which SQLite never checks) is skipped rather than guessed at.
 std::optional<PrefValue> readValue(sqlite3_stmt* row) {
     const std::string kind = columnText(row, 1);
     const int type = sqlite3_column_type(row, 2);
@@ -66,7 +84,11 @@ std::optional<PrefValue> readValue(sqlite3_stmt* row) {
         if (std::isfinite(value) && std::fabs(value) > double(FLT_MAX)) return std::nullopt;
         return PrefValue::ofFloat(float(value));
     }
-    if (kind == "text" && type == SQLITE_TEXT) return PrefValue::ofString(columnText(row, 2));
+    if (kind == "text" && type == SQLITE_TEXT) {
+        std::string text = columnText(row, 2);
+        if (!Utf8::valid(text)) return std::nullopt;
+        return PrefValue::ofString(std::move(text));
+    }
     return std::nullopt;
 }
 
@@ -76,14 +98,15 @@ std::string sqliteFileName(const std::string& path) {
     return path.starts_with('/') ? path : "./" + path;
 }
 
-std::optional<std::string> createIfMissing(const std::string& path) {
+// The errno of a failure, if creating fails.
+std::optional<int> createIfMissing(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd >= 0) {
         ::close(fd);
         return std::nullopt;
     }
     if (errno == EEXIST) return std::nullopt;
-    return std::strerror(errno);
+    return errno;
 }
 
 // Only for opening read-only files: every byte outside the unreserved set is percent-encoded, so
@@ -153,11 +176,12 @@ void SqlitePrefs::setString(const std::string& key, const std::string& value) {
 }
 
 void SqlitePrefs::put(const std::string& key, PrefValue value) {
-    if (values_.put(key, std::move(value)) && db_) dirty_.insert(key);
+    const bool kept = mode_ == Mode::Saving || mode_ == Mode::Unprepared;
+    if (values_.put(key, std::move(value)) && kept) dirty_.insert(key);
 }
 
 void SqlitePrefs::flush() {
-    if (!db_ || dirty_.empty()) return;
+    if (mode_ != Mode::Saving || dirty_.empty()) return;
     if (const auto failure = writeDirty()) {
         if (!failing_) {
             log_.warning("Progress store " + path_ + " could not be saved (" + failure->reason +
@@ -182,37 +206,148 @@ void SqlitePrefs::open() {
     // SQLite reports a file it cannot create with the error of its read-only retry ("no such
     // file"); creating the empty file first keeps the real reason.
     if (const auto error = createIfMissing(path_)) {
-        return goMemoryOnly("could not be created", *error);
+        const bool full = *error == ENOSPC || *error == EDQUOT;
+        return settle(
+            {full ? Mode::Unread : Mode::MemoryOnly, "could not be created", std::strerror(*error)},
+            true);
     }
+    settle(attempt(values_, kOpenBusyTimeoutMs), true);
+}
+
+void SqlitePrefs::retryReading() {
+    if (mode_ != Mode::Unread && mode_ != Mode::Unprepared) return;
+    if (createIfMissing(path_)) return;
+    MemoryPrefs fresh;
+    // A scene load does not wait for another process's lock; the next one tries again.
+    const Outcome outcome = attempt(fresh, 0);
+    if (outcome.mode == Mode::Unread) return;
+    if (outcome.mode == Mode::Unprepared && mode_ == Mode::Unprepared) return;
+    if (mode_ == Mode::Unprepared) {
+        // What this session wrote goes on top of what the file holds.
+        for (const std::string& key : dirty_) fresh.put(key, *values_.find(key));
+    } else {
+        // Nothing was read before: the file's values are the player's progress, and what this
+        // session did on the defaults gives way to them.
+        dirty_.clear();
+    }
+    values_ = std::move(fresh);
+    if (outcome.mode == Mode::Saving) {
+        log_.debug("Progress store " + path_ + " can be used now; going on from its values");
+    }
+    settle(outcome, outcome.mode != Mode::Saving && outcome.mode != Mode::Unprepared);
+}
+
+SqlitePrefs::Outcome SqlitePrefs::attempt(MemoryPrefs& into, int busyWaitMs) {
     if (!connect(sqliteFileName(path_), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) {
-        return goMemoryOnly("could not be opened", lastError().reason);
+        const Failure failure = lastError();
+        close();
+        return {passing(failure.code) ? Mode::Unread : Mode::MemoryOnly, "could not be opened",
+                failure.reason};
     }
-    sqlite3_busy_timeout(db_.get(), kOpenBusyTimeoutMs);
+    sqlite3_busy_timeout(db_.get(), busyWaitMs);
     if (sqlite3_db_readonly(db_.get(), "main") != 1) {
-        const auto failure = load();
+        const auto failure = load(into);
         if (!failure) {
+            if (fileVersion_ > kVersion) {
+                close();
+                return {Mode::ReadOnly, "was written by a newer version of the game",
+                        "store version " + std::to_string(fileVersion_) + ", this one writes " +
+                            std::to_string(kVersion) + "; it is read but not written"};
+            }
             if (const auto notReady = prepareForWriting()) {
-                return goMemoryOnly("could not be prepared for saving", notReady->reason);
+                close();
+                return {passing(notReady->code) ? Mode::Unprepared : Mode::ReadOnly,
+                        "could not be prepared for saving", notReady->reason};
             }
             sqlite3_busy_timeout(db_.get(), 0);
-            return;
+            return {Mode::Saving, "", ""};
         }
-        values_ = MemoryPrefs();
+        into = MemoryPrefs();
         // A WAL file in a folder that cannot be written fails this way.
-        if (failure->code != SQLITE_READONLY) {
-            return goMemoryOnly("could not be read", failure->reason);
+        const int primary = failure->code & 0xFF;
+        if (primary != SQLITE_READONLY && primary != SQLITE_CANTOPEN) {
+            close();
+            return {passing(failure->code) ? Mode::Unread : Mode::MemoryOnly, "could not be read",
+                    failure->reason};
         }
     }
-    // Read-only: no lock, journal or WAL index can be made, so the file is read as it stands on
-    // disk, once, and never written.
+    close();
+    return readOnly(into);
+}
+
+// Read-only: no lock, journal or WAL index can be made here, so nothing is ever written.
+SqlitePrefs::Outcome SqlitePrefs::readOnly(MemoryPrefs& into) {
+    std::error_code noWal;
+    if (std::filesystem::file_size(path_ + "-wal", noWal) > 0 && !noWal) {
+        return readPrivateCopy(into);
+    }
     if (!connect(immutableUri(path_), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI)) {
-        return goMemoryOnly("could not be opened", lastError().reason);
+        const Failure failure = lastError();
+        close();
+        return {Mode::MemoryOnly, "could not be opened", failure.reason};
     }
-    if (const auto failure = load()) {
-        values_ = MemoryPrefs();
-        return goMemoryOnly("could not be read", failure->reason);
+    const auto failure = load(into);
+    close();
+    return readOnlyResult(failure, into);
+}
+
+// The last commits of a game that was killed may still be in the WAL file, which SQLite reads
+// only through a WAL index it cannot make next to a file it may not write. A private copy of the
+// file and its WAL, in a folder of our own, reads them as committed, and the original stays as
+// it is.
+SqlitePrefs::Outcome SqlitePrefs::readPrivateCopy(MemoryPrefs& into) {
+    std::string folder =
+        (std::filesystem::temp_directory_path() / "vorpello-store-XXXXXX").string();
+    if (::mkdtemp(folder.data()) == nullptr) {
+        return {Mode::MemoryOnly, "could not be read",
+                "its last saves are in " + path_ +
+                    "-wal, and no private copy could be made: " + std::strerror(errno)};
     }
-    goMemoryOnly("is read-only", "the file or its folder cannot be written");
+    const std::filesystem::path copy = std::filesystem::path(folder) / kFileName;
+    std::error_code copied;
+    std::filesystem::copy_file(path_, copy, copied);
+    if (!copied) std::filesystem::copy_file(path_ + "-wal", copy.string() + "-wal", copied);
+    std::optional<Failure> failure;
+    if (copied) {
+        failure =
+            Failure{SQLITE_CANTOPEN, "cannot copy it with its WAL to read: " + copied.message()};
+    } else if (!connect(sqliteFileName(copy.string()),
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) {
+        failure = lastError();
+    } else {
+        failure = load(into);
+    }
+    close();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    return readOnlyResult(failure, into);
+}
+
+SqlitePrefs::Outcome SqlitePrefs::readOnlyResult(const std::optional<Failure>& failure,
+                                                 MemoryPrefs& into) {
+    if (failure) {
+        into = MemoryPrefs();
+        return {Mode::MemoryOnly, "could not be read", failure->reason};
+    }
+    if (fileVersion_ > kVersion) {
+        return {Mode::ReadOnly, "was written by a newer version of the game",
+                "store version " + std::to_string(fileVersion_) + ", this one writes " +
+                    std::to_string(kVersion) + "; it is read but not written"};
+    }
+    return {Mode::ReadOnly, "is read-only", "the file or its folder cannot be written"};
+}
+
+void SqlitePrefs::settle(const Outcome& outcome, bool warn) {
+    mode_ = outcome.mode;
+    if (mode_ == Mode::Saving) return;
+    close();
+    if (mode_ != Mode::Unprepared) dirty_.clear();
+    if (!warn) return;
+    const bool again = mode_ == Mode::Unread || mode_ == Mode::Unprepared;
+    log_.warning("Progress store " + path_ + " " + outcome.what + " (" + outcome.reason + "); " +
+                 (again ? "progress is kept in memory, and the file is tried again at the next "
+                          "scene"
+                        : "progress is kept in memory for this session only"));
 }
 
 bool SqlitePrefs::connect(const std::string& name, int flags) {
@@ -222,8 +357,18 @@ bool SqlitePrefs::connect(const std::string& name, int flags) {
     return result == SQLITE_OK;
 }
 
-// Reads only: nothing is written to a file before all of it has been read back successfully.
-std::optional<SqlitePrefs::Failure> SqlitePrefs::load() {
+void SqlitePrefs::close() {
+    clear_.reset();
+    rollback_.reset();
+    commit_.reset();
+    upsert_.reset();
+    begin_.reset();
+    db_.reset();
+}
+
+// Reads only: nothing is written to a file before all of it has been read back successfully and
+// its table has the shape this store writes.
+std::optional<SqlitePrefs::Failure> SqlitePrefs::load(MemoryPrefs& into) {
     const Statement check = prepare("PRAGMA quick_check(1)");
     if (!check) return lastError();
     if (sqlite3_step(check.get()) != SQLITE_ROW) return lastError();
@@ -233,12 +378,17 @@ std::optional<SqlitePrefs::Failure> SqlitePrefs::load() {
         return Failure{SQLITE_CORRUPT, "database disk image is malformed: " + verdict};
     }
 
+    const Statement version = prepare("PRAGMA user_version");
+    if (!version || sqlite3_step(version.get()) != SQLITE_ROW) return lastError();
+    fileVersion_ = sqlite3_column_int(version.get(), 0);
+
     const Statement table =
         prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs'");
     if (!table) return lastError();
     const int found = sqlite3_step(table.get());
     if (found == SQLITE_DONE) return std::nullopt;
     if (found != SQLITE_ROW) return lastError();
+    if (auto shape = checkShape()) return shape;
 
     const Statement rows = prepare("SELECT key, kind, value FROM prefs");
     if (!rows) return lastError();
@@ -246,8 +396,10 @@ std::optional<SqlitePrefs::Failure> SqlitePrefs::load() {
     int step = SQLITE_ROW;
     while ((step = sqlite3_step(rows.get())) == SQLITE_ROW) {
         const std::optional<PrefValue> value = readValue(rows.get());
-        if (sqlite3_column_type(rows.get(), 0) == SQLITE_TEXT && value) {
-            values_.put(columnText(rows.get(), 0), *value);
+        const bool key = sqlite3_column_type(rows.get(), 0) == SQLITE_TEXT &&
+                         Utf8::valid(columnText(rows.get(), 0));
+        if (key && value) {
+            into.put(columnText(rows.get(), 0), *value);
         } else {
             ++skipped;
         }
@@ -260,6 +412,37 @@ std::optional<SqlitePrefs::Failure> SqlitePrefs::load() {
     return std::nullopt;
 }
 
+// The columns key, kind and value, and nothing else, with key unique (its primary key or a
+// unique index of its own): the one shape whose rows can be read as entries and written back.
+std::optional<SqlitePrefs::Failure> SqlitePrefs::checkShape() {
+    const Statement columns = prepare("SELECT name FROM pragma_table_info('prefs')");
+    if (!columns) return lastError();
+    std::set<std::string> names;
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(columns.get())) == SQLITE_ROW) {
+        names.insert(columnText(columns.get(), 0));
+    }
+    if (step != SQLITE_DONE) return lastError();
+    const auto otherShape = [](const std::string& why) {
+        return Failure{kOtherShape, "its prefs table has another shape: " + why};
+    };
+    for (const char* wanted : {"key", "kind", "value"}) {
+        if (names.erase(wanted) == 0)
+            return otherShape("no column \"" + std::string(wanted) + "\"");
+    }
+    if (!names.empty()) return otherShape("an extra column \"" + *names.begin() + "\"");
+
+    const Statement unique = prepare(
+        "SELECT 1 FROM pragma_index_list('prefs') AS i WHERE i.\"unique\" = 1 AND "
+        "(SELECT count(*) FROM pragma_index_info(i.name)) = 1 AND "
+        "(SELECT name FROM pragma_index_info(i.name)) = 'key'");
+    if (!unique) return lastError();
+    const int found = sqlite3_step(unique.get());
+    if (found == SQLITE_DONE) return otherShape("its key column is not unique");
+    if (found != SQLITE_ROW) return lastError();
+    return std::nullopt;
+}
+
 std::optional<SqlitePrefs::Failure> SqlitePrefs::prepareForWriting() {
     const Statement walMode = prepare("PRAGMA journal_mode = WAL");
     if (!walMode || sqlite3_step(walMode.get()) != SQLITE_ROW) return lastError();
@@ -269,6 +452,7 @@ std::optional<SqlitePrefs::Failure> SqlitePrefs::prepareForWriting() {
         log_.debug("Progress store " + path_ + " keeps journal mode " +
                    columnText(walMode.get(), 0));
     }
+    sqlite3_reset(walMode.get());
     // A commit has reached the operating system when it returns, which is all that surviving a
     // crash of the game needs; NORMAL skips the per-commit fsync that costs milliseconds a frame,
     // and after a power loss the file is still consistent, at worst missing the latest frames.
@@ -280,11 +464,21 @@ std::optional<SqlitePrefs::Failure> SqlitePrefs::prepareForWriting() {
         prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs'");
     if (!table) return lastError();
     const int found = sqlite3_step(table.get());
-    if (found == SQLITE_DONE &&
-        sqlite3_exec(db_.get(), kCreateTable, nullptr, nullptr, nullptr) != SQLITE_OK) {
-        return lastError();
-    }
     if (found != SQLITE_DONE && found != SQLITE_ROW) return lastError();
+    sqlite3_reset(table.get());
+    if (found == SQLITE_DONE || fileVersion_ != kVersion) {
+        const std::string setUp = std::string("BEGIN IMMEDIATE;") +
+                                  (found == SQLITE_DONE ? kCreateTable + std::string(";") : "") +
+                                  "PRAGMA user_version = " + std::to_string(kVersion) + ";COMMIT";
+        if (sqlite3_exec(db_.get(), setUp.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+            const Failure failure = lastError();
+            if (!sqlite3_get_autocommit(db_.get())) {
+                sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+            }
+            return failure;
+        }
+        fileVersion_ = kVersion;
+    }
 
     begin_ = prepare("BEGIN IMMEDIATE");
     upsert_ = prepare(
@@ -292,45 +486,76 @@ std::optional<SqlitePrefs::Failure> SqlitePrefs::prepareForWriting() {
         "ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value");
     commit_ = prepare("COMMIT");
     rollback_ = prepare("ROLLBACK");
-    if (!begin_ || !upsert_ || !commit_ || !rollback_) return lastError();
+    clear_ = prepare("DELETE FROM prefs");
+    if (!begin_ || !upsert_ || !commit_ || !rollback_ || !clear_) return lastError();
     return std::nullopt;
 }
 
-std::optional<SqlitePrefs::Failure> SqlitePrefs::writeDirty() {
-    const auto run = [this](sqlite3_stmt* statement) -> std::optional<Failure> {
-        const int result = sqlite3_step(statement);
-        std::optional<Failure> failure;
-        if (result != SQLITE_DONE) failure = lastError();
-        sqlite3_reset(statement);
-        return failure;
-    };
-    const auto abandon = [&](Failure failure) {
-        // Some errors (a full disk among them) have already rolled the transaction back.
-        if (!sqlite3_get_autocommit(db_.get())) run(rollback_.get());
-        return failure;
-    };
+std::optional<SqlitePrefs::Failure> SqlitePrefs::run(sqlite3_stmt* statement) {
+    const int result = sqlite3_step(statement);
+    std::optional<Failure> failure;
+    if (result != SQLITE_DONE) failure = lastError();
+    sqlite3_reset(statement);
+    return failure;
+}
 
+std::optional<SqlitePrefs::Failure> SqlitePrefs::writeEntry(const std::string& key,
+                                                            const PrefValue& value) {
+    sqlite3_stmt* upsert = upsert_.get();
+    sqlite3_bind_text(upsert, 1, key.data(), int(key.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(upsert, 2, kindName(value.kind), -1, SQLITE_STATIC);
+    switch (value.kind) {
+        case PrefValue::Kind::Int:
+            sqlite3_bind_int(upsert, 3, value.i);
+            break;
+        case PrefValue::Kind::Float:
+            sqlite3_bind_double(upsert, 3, double(value.f));
+            break;
+        case PrefValue::Kind::String:
+            sqlite3_bind_text(upsert, 3, value.s.data(), int(value.s.size()), SQLITE_TRANSIENT);
+            break;
+    }
+    return run(upsert);
+}
+
+std::optional<SqlitePrefs::Failure> SqlitePrefs::abandon(Failure failure) {
+    // Some errors (a full disk among them) have already rolled the transaction back.
+    if (!sqlite3_get_autocommit(db_.get())) run(rollback_.get());
+    return failure;
+}
+
+std::optional<SqlitePrefs::Failure> SqlitePrefs::writeDirty() {
     if (auto failure = run(begin_.get())) return failure;
     for (const std::string& key : dirty_) {
-        const PrefValue& value = *values_.find(key);
-        sqlite3_stmt* upsert = upsert_.get();
-        sqlite3_bind_text(upsert, 1, key.data(), int(key.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_text(upsert, 2, kindName(value.kind), -1, SQLITE_STATIC);
-        switch (value.kind) {
-            case PrefValue::Kind::Int:
-                sqlite3_bind_int(upsert, 3, value.i);
-                break;
-            case PrefValue::Kind::Float:
-                sqlite3_bind_double(upsert, 3, double(value.f));
-                break;
-            case PrefValue::Kind::String:
-                sqlite3_bind_text(upsert, 3, value.s.data(), int(value.s.size()), SQLITE_TRANSIENT);
-                break;
-        }
-        if (auto failure = run(upsert)) return abandon(*failure);
+        if (auto failure = writeEntry(key, *values_.find(key))) return abandon(*failure);
     }
     if (auto failure = run(commit_.get())) return abandon(*failure);
     return std::nullopt;
+}
+
+bool SqlitePrefs::replaceAll(const std::vector<std::pair<std::string, PrefValue>>& entries,
+                             std::string& error) {
+    if (mode_ != Mode::Saving) {
+        error = "the progress store " + (path_.empty() ? std::string("(none)") : path_) +
+                " cannot be written (see the warning above)";
+        return false;
+    }
+    auto failed = [&](const Failure& failure) {
+        error = "the progress store " + path_ + " could not be replaced (" + failure.reason + ")";
+        return false;
+    };
+    if (auto failure = run(begin_.get())) return failed(*failure);
+    if (auto failure = run(clear_.get())) return failed(*abandon(*failure));
+    for (const auto& [key, value] : entries) {
+        if (auto failure = writeEntry(key, value)) return failed(*abandon(*failure));
+    }
+    if (auto failure = run(commit_.get())) return failed(*abandon(*failure));
+    values_ = MemoryPrefs();
+    for (const auto& [key, value] : entries) values_.put(key, value);
+    dirty_.clear();
+    failing_ = false;
+    ++flushCount_;
+    return true;
 }
 
 SqlitePrefs::Statement SqlitePrefs::prepare(const char* sql) {
@@ -341,8 +566,8 @@ SqlitePrefs::Statement SqlitePrefs::prepare(const char* sql) {
 
 SqlitePrefs::Failure SqlitePrefs::lastError() const {
     if (!db_) return {SQLITE_NOMEM, "out of memory"};
-    Failure failure{sqlite3_errcode(db_.get()), sqlite3_errmsg(db_.get())};
-    switch (failure.code) {
+    Failure failure{sqlite3_extended_errcode(db_.get()), sqlite3_errmsg(db_.get())};
+    switch (failure.code & 0xFF) {
         case SQLITE_CANTOPEN:
         case SQLITE_IOERR:
         case SQLITE_FULL:
@@ -356,17 +581,6 @@ SqlitePrefs::Failure SqlitePrefs::lastError() const {
             break;
     }
     return failure;
-}
-
-void SqlitePrefs::goMemoryOnly(const std::string& what, const std::string& reason) {
-    log_.warning("Progress store " + path_ + " " + what + " (" + reason +
-                 "); progress is kept in memory for this session only");
-    rollback_.reset();
-    commit_.reset();
-    upsert_.reset();
-    begin_.reset();
-    db_.reset();
-    dirty_.clear();
 }
 
 }  // namespace engine

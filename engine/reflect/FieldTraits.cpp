@@ -53,12 +53,15 @@ std::string checkValueShape(FieldKind kind, const nlohmann::json& v) {
         case FieldKind::Int:
             if (v.is_number_integer()) {
                 const auto wide = v.get<std::int64_t>();
-                if (wide < INT32_MIN || wide > INT32_MAX) return "an int out of 32-bit range";
+                if (wide < INT32_MIN || wide > INT32_MAX)
+                    return "an int from -2147483648 to 2147483647";
                 return "";
             }
             if (v.is_number_float() && v.get<double>() == std::floor(v.get<double>())) {
                 const double whole = v.get<double>();
-                return whole < INT32_MIN || whole > INT32_MAX ? "an int out of 32-bit range" : "";
+                return whole < INT32_MIN || whole > INT32_MAX
+                           ? "an int from -2147483648 to 2147483647"
+                           : "";
             }
             return "an int";
         case FieldKind::Float:

@@ -205,7 +205,10 @@ struct FieldTraits<std::vector<E>> {
         return out;
     }
     static void remap(std::vector<E>& values, const ObjectRemap& remap) {
-        for (auto& element : values) Element::remap(element, remap);
+        // Flags and numbers hold no references (and std::vector<bool> has no element to bind).
+        if constexpr (!std::is_arithmetic_v<E>) {
+            for (auto& element : values) Element::remap(element, remap);
+        }
     }
 };
 

@@ -1,6 +1,12 @@
 #include "engine/render/Window.hpp"
 
+#include <SDL_syswm.h>
+
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/Log.hpp"
@@ -18,6 +24,96 @@ bool softwareGl(const char* name) {
         if (std::strstr(name, known) != nullptr) return true;
     }
     return false;
+}
+
+bool hasValue(const char* variable) {
+    return variable != nullptr && variable[0] != '\0';
+}
+
+// Whether SDL_VIDEODRIVER (a comma-separated list) names `driver`.
+bool askedFor(const char* driver) {
+    const char* hint = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (hint == nullptr) return false;
+    const std::string_view list(hint);
+    std::size_t start = 0;
+    while (start <= list.size()) {
+        const std::size_t comma = std::min(list.find(',', start), list.size());
+        if (list.substr(start, comma - start) == driver) return true;
+        start = comma + 1;
+    }
+    return false;
+}
+
+// The few Xlib calls that SDL does not wrap, from the libX11 that SDL's X11 driver has loaded.
+// Nothing here links against Xlib; off X11 every answer is "unknown".
+class Xlib {
+public:
+    static const Xlib& get() {
+        static const Xlib lib;
+        return lib;
+    }
+    bool loaded() const { return getAttributes_ != nullptr; }
+
+    // -1 when unknown.
+    int windowManagerRuns(Display* display) const {
+        if (internAtom_ == nullptr || getProperty_ == nullptr || free_ == nullptr) return -1;
+        const unsigned long check = internAtom_(display, "_NET_SUPPORTING_WM_CHECK", True);
+        if (check == 0) return 0;
+        unsigned long type = 0;
+        int format = 0;
+        unsigned long items = 0;
+        unsigned long after = 0;
+        unsigned char* data = nullptr;
+        const int status = getProperty_(display, defaultRoot_(display), check, 0, 1, False,
+                                        AnyPropertyType, &type, &format, &items, &after, &data);
+        if (data != nullptr) free_(data);
+        return status == Success && items > 0 ? 1 : 0;
+    }
+
+    bool size(Display* display, ::Window window, SDL_Point& out) const {
+        if (!loaded()) return false;
+        XWindowAttributes attributes{};
+        if (getAttributes_(display, window, &attributes) == 0) return false;
+        out = SDL_Point{attributes.width, attributes.height};
+        return true;
+    }
+
+private:
+    Xlib() {
+        handle_ = SDL_LoadObject("libX11.so.6");
+        if (handle_ == nullptr) return;
+        internAtom_ =
+            reinterpret_cast<decltype(internAtom_)>(SDL_LoadFunction(handle_, "XInternAtom"));
+        getProperty_ = reinterpret_cast<decltype(getProperty_)>(
+            SDL_LoadFunction(handle_, "XGetWindowProperty"));
+        free_ = reinterpret_cast<decltype(free_)>(SDL_LoadFunction(handle_, "XFree"));
+        defaultRoot_ = reinterpret_cast<decltype(defaultRoot_)>(
+            SDL_LoadFunction(handle_, "XDefaultRootWindow"));
+        getAttributes_ = reinterpret_cast<decltype(getAttributes_)>(
+            SDL_LoadFunction(handle_, "XGetWindowAttributes"));
+        if (defaultRoot_ == nullptr) internAtom_ = nullptr;
+    }
+
+    void* handle_ = nullptr;
+    unsigned long (*internAtom_)(Display*, const char*, int) = nullptr;
+    int (*getProperty_)(Display*, ::Window, unsigned long, long, long, int, unsigned long,
+                        unsigned long*, int*, unsigned long*, unsigned long*,
+                        unsigned char**) = nullptr;
+    int (*free_)(void*) = nullptr;
+    ::Window (*defaultRoot_)(Display*) = nullptr;
+    int (*getAttributes_)(Display*, ::Window, XWindowAttributes*) = nullptr;
+};
+
+bool x11Of(SDL_Window* window, SDL_SysWMinfo& info) {
+    SDL_VERSION(&info.version);
+    return SDL_GetWindowWMInfo(window, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11;
+}
+
+// False only where it is known that nobody carries out fullscreen requests.
+bool windowManagerRuns(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    if (!x11Of(window, info)) return true;
+    return Xlib::get().windowManagerRuns(info.info.x11.display) != 0;
 }
 
 }  // namespace
@@ -62,6 +158,20 @@ void Window::startVideo() {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     } else if (!running) {
         SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        // Unless a driver is named, only the kinds of display the environment names are tried:
+        // probing others only makes their libraries print complaints before ours, and SDL would
+        // end on its offscreen driver, which shows nothing.
+#if defined(__linux__) && !defined(__ANDROID__)
+        if (SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr) {
+            std::string drivers;
+            if (hasValue(std::getenv("DISPLAY"))) drivers = "x11";
+            if (hasValue(std::getenv("WAYLAND_DISPLAY"))) {
+                drivers += drivers.empty() ? "wayland" : ",wayland";
+            }
+            if (drivers.empty()) throw RenderError(kNoDisplay, RenderError::Kind::NoDisplay);
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+        }
+#endif
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         if (headless_)
@@ -71,6 +181,15 @@ void Window::startVideo() {
     if (SDL_GetNumVideoDisplays() < 1) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         if (headless_) throw RenderError("offscreen video has no display");
+        throw RenderError(kNoDisplay, RenderError::Kind::NoDisplay);
+    }
+    // Without a display SDL falls back to drivers that show nothing, and the game would run on in a
+    // window nobody sees; a window uses them only when they are asked for by name.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!headless_ && !running && driver != nullptr &&
+        (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) &&
+        !askedFor(driver)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw RenderError(kNoDisplay, RenderError::Kind::NoDisplay);
     }
 }
@@ -193,7 +312,8 @@ bool Window::handleEvent(const SDL_Event& event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_DISPLAY_CHANGED:
             // The window manager can leave fullscreen on its own.
-            fullscreen_ = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+            fullscreen_ = coveringDisplay_ ||
+                          (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
             refreshPixelSize();
             return true;
         default:
@@ -202,10 +322,43 @@ bool Window::handleEvent(const SDL_Event& event) {
 }
 
 void Window::setFullscreen(bool on) {
-    if (SDL_SetWindowFullscreen(window_.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) {
+    if (coveringDisplay_ || (on && !headless_ && !windowManagerRuns(window_.get()))) {
+        coverDisplay(on);
+    } else if (SDL_SetWindowFullscreen(window_.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) ==
+               0) {
         fullscreen_ = on;
     }
     refreshPixelSize();
+}
+
+void Window::coverDisplay(bool on) {
+    SDL_Window* w = window_.get();
+    if (on == coveringDisplay_) return;
+    if (on) {
+        SDL_Rect bounds{};
+        if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(w), &bounds) != 0) return;
+        SDL_GetWindowPosition(w, &windowedPlace_.x, &windowedPlace_.y);
+        SDL_GetWindowSize(w, &windowedPlace_.w, &windowedPlace_.h);
+        SDL_SetWindowBordered(w, SDL_FALSE);
+        SDL_SetWindowPosition(w, bounds.x, bounds.y);
+        SDL_SetWindowSize(w, bounds.w, bounds.h);
+    } else {
+        SDL_SetWindowBordered(w, SDL_TRUE);
+        SDL_SetWindowSize(w, windowedPlace_.w, windowedPlace_.h);
+        SDL_SetWindowPosition(w, windowedPlace_.x, windowedPlace_.y);
+    }
+    coveringDisplay_ = on;
+    fullscreen_ = on;
+}
+
+SDL_Point Window::systemPointSize() const {
+    SDL_SysWMinfo info;
+    SDL_Point size{0, 0};
+    if (x11Of(window_.get(), info) &&
+        Xlib::get().size(info.info.x11.display, info.info.x11.window, size)) {
+        return size;
+    }
+    return pointSize();
 }
 
 SDL_Point Window::pixelSize() const {

@@ -64,11 +64,19 @@ public:
     // Fullscreen toggles (F11, Alt+Enter) and window state changes; returns whether the event
     // was one of those.
     bool handleEvent(const SDL_Event& event);
+    // Where no window manager would carry it out (X without one), the window itself covers its
+    // display, borderless, and gets its place back afterwards; so the viewport, worked out from
+    // the window's size, always matches the real window.
     void setFullscreen(bool on);
     void toggleFullscreen() { setFullscreen(!fullscreen_); }
     bool fullscreen() const { return fullscreen_; }
     // Minimised or hidden: nothing is on screen, so the engine stops stepping.
     bool minimized() const { return minimized_ || hidden_; }
+
+    // The window's size as the display server has it, which SDL's own idea of it can miss: on an
+    // X display without a window manager, SDL takes a fullscreen request as granted while the
+    // window keeps its size. Elsewhere SDL's size.
+    SDL_Point systemPointSize() const;
 
     // The renderer's output in pixels (larger than the window's points on high DPI).
     SDL_Point pixelSize() const;
@@ -104,6 +112,7 @@ private:
     void refreshPixelSize();
     bool ownsEvent(const SDL_Event& event) const;
     bool vsyncHoldsRate() const;
+    void coverDisplay(bool on);
 
     bool headless_;
     bool videoStarted_ = false;
@@ -114,6 +123,9 @@ private:
     bool exposed_ = false;
     bool vsync_ = false;
     bool fullscreen_ = false;
+    // Fullscreen done by hand, and the windowed place to go back to.
+    bool coveringDisplay_ = false;
+    SDL_Rect windowedPlace_{0, 0, 0, 0};
     bool minimized_ = false;
     bool hidden_ = false;
     SDL_Point lastPixelSize_{0, 0};

@@ -6,6 +6,11 @@
 
 namespace engine {
 
+void Application::beginFrame(World&) {
+    focusLost_ = focusLostPending_;
+    focusLostPending_ = false;
+}
+
 void Application::openUrl(const std::string& url) {
     openedUrls_.push_back(url);
     if (!launchUrls_) {

@@ -13,6 +13,7 @@ void Button::reflect(ClassBuilder<Button>& c) {
         .field("pressedColor", &Button::pressedColor)
         .field("disabledColor", &Button::disabledColor)
         .field("selectedColor", &Button::selectedColor)
+        .field("focusColor", &Button::focusColor)
         .field("pressedShift", &Button::pressedShift)
         .field("targetGraphic", &Button::targetGraphic)
         .field("onClick", &Button::onClick)
@@ -34,6 +35,8 @@ ButtonLook Button::look() const {
     ButtonLook out;
     out.selected = selected;
     out.selectedColor = selectedColor;
+    out.focused = focused_;
+    out.focusColor = focusColor;
     if (!interactable) {
         out.tint = Color{disabledColor.r, disabledColor.g, disabledColor.b, 1.0f};
         out.alpha = disabledColor.a;

@@ -22,13 +22,16 @@ struct ButtonLook {
     Vec2 offset;
     bool selected = false;
     Color selectedColor;
+    bool focused = false;
+    Color focusColor;
 };
 
 // A pressable control. A press calls onPress, a release onRelease; a press released over the
 // same button also calls onClick (after onRelease). A release elsewhere still calls onRelease.
 // While not interactable it takes presses (nothing behind it gets them) and does nothing.
 // Pressed it darkens its target graphic and shifts 4 units down; not interactable it fades to
-// 40 %; `selected` rings it in the primary colour.
+// 40 %; `selected` rings it in the primary colour, and the keyboard's focus rings it in the
+// outline colour (outside the selected ring when it has both).
 class Button : public Component, public PointerHandler {
 public:
     bool interactable = true;
@@ -38,6 +41,7 @@ public:
     Color pressedColor{0.78f, 0.78f, 0.78f, 1.0f};
     Color disabledColor{1.0f, 1.0f, 1.0f, 0.4f};
     Color selectedColor{1.0f, 0.541f, 0.239f, 1.0f};
+    Color focusColor{0.169f, 0.227f, 0.184f, 1.0f};
     float pressedShift = 4.0f;
     // Empty: the UiImage on the button's own object.
     Ref<UiImage> targetGraphic;
@@ -51,6 +55,9 @@ public:
     ButtonLook look() const;
     // Calls the click bindings, as a click would.
     void click();
+    // Set by the UI system's keyboard navigation.
+    void setFocused(bool focused) { focused_ = focused; }
+    bool focused() const { return focused_; }
 
     void pointerDown(const PointerPress& press) override;
     void pointerUp(const PointerPress& press) override;
@@ -62,6 +69,7 @@ private:
     void call(const std::vector<Binding>& bindings);
 
     std::set<int> pointers_;
+    bool focused_ = false;
 };
 
 }  // namespace engine

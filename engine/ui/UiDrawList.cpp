@@ -74,6 +74,8 @@ struct Walk {
                     item.tint = look.tint;
                     item.selected = look.selected;
                     item.selectedColor = look.selectedColor;
+                    item.focused = look.focused;
+                    item.focusColor = look.focusColor;
                     // Inside the button it moved with it already; elsewhere it shows the press.
                     const bool inside = &object == buttonObject ||
                                         object.transform().isChildOf(buttonObject->transform());

@@ -29,6 +29,8 @@ struct UiDrawItem {
     Color tint{1.0f, 1.0f, 1.0f, 1.0f};
     bool selected = false;
     Color selectedColor;
+    bool focused = false;
+    Color focusColor;
     // Intersection of the scroll views' viewports around it.
     std::optional<UiRect> clip;
 

@@ -40,6 +40,11 @@ UiRect fitted(const UiRect& rect, Vec2 spriteSize) {
 // How far the ring of a selected control reaches outside it, in canvas units.
 constexpr float kSelectionRing = 8.0f;
 
+// How far out the keyboard's focus ring lies: in the selected ring's place, or around it.
+float focusRingOffset(bool selected) {
+    return selected ? 2.0f * kSelectionRing : kSelectionRing;
+}
+
 // Joins overlapping areas until none overlap, so that no pixel is drawn twice in a frame; past a
 // handful of areas one area around them all is cheaper than many small ones.
 void mergeOverlapping(std::vector<SDL_Rect>& areas) {
@@ -71,7 +76,8 @@ SDL_FRect UiRenderer::toPixels(const UiRect& rect, const Viewport& viewport) {
 bool UiRenderer::Drawn::sameLook(const Drawn& o) const {
     return rect == o.rect && offset == o.offset && alpha == o.alpha && tint == o.tint &&
            selected == o.selected && (!selected || selectedColor == o.selectedColor) &&
-           clip == o.clip && hasImage == o.hasImage && sprite == o.sprite && color == o.color &&
+           focused == o.focused && (!focused || focusColor == o.focusColor) && clip == o.clip &&
+           hasImage == o.hasImage && sprite == o.sprite && color == o.color &&
            cornerRadius == o.cornerRadius && outlineColor == o.outlineColor &&
            outlineThickness == o.outlineThickness && shadowOffset == o.shadowOffset &&
            shadowColor == o.shadowColor && preserveAspect == o.preserveAspect &&
@@ -88,6 +94,8 @@ UiRenderer::Drawn UiRenderer::describe(const UiDrawItem& item, const Viewport& v
     d.tint = item.tint;
     d.selected = item.selected;
     d.selectedColor = item.selectedColor;
+    d.focused = item.focused;
+    d.focusColor = item.focusColor;
     d.clip = item.clip;
     const float scale = viewport.canvasScale();
     SDL_FRect area = toPixels(item.rect.translated(item.offset), viewport);
@@ -110,8 +118,9 @@ UiRenderer::Drawn UiRenderer::describe(const UiDrawItem& item, const Viewport& v
         d.shadowColor = image->shadowColor;
         d.preserveAspect = image->preserveAspect;
         include(toPixels(item.rect.translated(item.offset + image->shadowOffset), viewport));
-        if (item.selected) {
-            const float ring = kSelectionRing * scale;
+        if (item.selected || item.focused) {
+            const float ring =
+                (item.focused ? focusRingOffset(item.selected) : kSelectionRing) * scale;
             include({area.x - ring, area.y - ring, area.w + 2 * ring, area.h + 2 * ring});
         }
     }
@@ -287,13 +296,14 @@ void UiRenderer::drawImage(const UiDrawItem& item, Renderer2D& renderer, const V
         renderer.strokeRoundedRect(toPixels(rect, viewport), radius, image.outlineThickness * scale,
                                    faded(image.outlineColor, {1, 1, 1, 1}, item.alpha));
     }
-    if (item.selected) {
-        const UiRect ring{rect.x - kSelectionRing, rect.y - kSelectionRing,
-                          rect.width + 2 * kSelectionRing, rect.height + 2 * kSelectionRing};
-        renderer.strokeRoundedRect(toPixels(ring, viewport), radius + kSelectionRing * scale,
+    const auto drawRing = [&](float out, Color color) {
+        const UiRect ring{rect.x - out, rect.y - out, rect.width + 2 * out, rect.height + 2 * out};
+        renderer.strokeRoundedRect(toPixels(ring, viewport), radius + out * scale,
                                    (kSelectionRing - 2.0f) * scale,
-                                   faded(item.selectedColor, {1, 1, 1, 1}, item.alpha));
-    }
+                                   faded(color, {1, 1, 1, 1}, item.alpha));
+    };
+    if (item.selected) drawRing(kSelectionRing, item.selectedColor);
+    if (item.focused) drawRing(focusRingOffset(item.selected), item.focusColor);
 }
 
 void UiRenderer::drawText(const UiDrawItem& item, Renderer2D& renderer, const Viewport& viewport,

@@ -61,6 +61,8 @@ private:
         Color tint;
         bool selected = false;
         Color selectedColor;
+        bool focused = false;
+        Color focusColor;
         std::optional<UiRect> clip;
         bool hasImage = false;
         std::shared_ptr<const Sprite> sprite;

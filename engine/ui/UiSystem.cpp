@@ -28,7 +28,16 @@ Object* nearestAbove(Object* from, Wanted&& wanted) {
 
 }  // namespace
 
-UiSystem::UiSystem(Input& input) : world_(input.world()), input_(input) {}
+namespace {
+
+// The pointer a key pressing the focused button stands for; no mouse, finger or automation
+// pointer takes it.
+constexpr int kKeyboardPointer = 1 << 25;
+
+}  // namespace
+
+UiSystem::UiSystem(Input& input)
+    : world_(input.world()), input_(input), navigation_(kKeyboardPointer) {}
 
 bool UiSystem::inputBlocked() const {
     return input_.blocked();
@@ -55,16 +64,23 @@ void UiSystem::beginFrame(World&) {
         }
     }
     scripted_ = std::move(later);
+    bool pointerPressed = false;
     for (const Scripted& s : due) {
         Object* target = s.target.get();
         // A control removed before its press came has nothing left to press.
         if (s.aimed && target == nullptr && s.event.type == PointerEvent::Type::Down) continue;
+        pointerPressed = pointerPressed || s.event.type == PointerEvent::Type::Down;
         dispatch(s.event, target);
     }
-    for (const PointerEvent& event : events) dispatch(event, nullptr);
+    for (const PointerEvent& event : events) {
+        pointerPressed = pointerPressed || event.type == PointerEvent::Type::Down;
+        dispatch(event, nullptr);
+    }
+    navigation_.step(world_, input_, pointerPressed);
 }
 
 void UiSystem::sceneUnloading(World&) {
+    navigation_.forget();
     pointers_.clear();
     scripted_.clear();
     automationHolds_.clear();

@@ -8,6 +8,7 @@
 #include "engine/core/System.hpp"
 #include "engine/input/PointerEvent.hpp"
 #include "engine/input/PressedControl.hpp"
+#include "engine/ui/KeyboardNavigation.hpp"
 #include "engine/ui/UiRenderer.hpp"
 
 namespace engine {
@@ -21,6 +22,8 @@ class World;
 // across canvases; the press then goes to the nearest control among that target and its
 // ancestors, and stays with it until that pointer comes up. A drag that goes far from a
 // button inside a scroll view scrolls the view instead.
+//
+// Keys move a focus among the buttons and press them (KeyboardNavigation), after the pointers.
 //
 // Add it after Input. It also keeps the UiRenderer that draws the world's canvases.
 class UiSystem : public System {
@@ -58,6 +61,7 @@ public:
     Object* pressedBy(int pointerId) const;
 
     UiRenderer& renderer() { return renderer_; }
+    const KeyboardNavigation& navigation() const { return navigation_; }
 
 private:
     struct Pointer {
@@ -92,6 +96,7 @@ private:
     std::vector<std::pair<Ref<Object>, int>> automationHolds_;
     int nextAutomationPointer_ = -1;
     UiRenderer renderer_;
+    KeyboardNavigation navigation_;
 };
 
 }  // namespace engine

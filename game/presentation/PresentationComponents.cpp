@@ -5,6 +5,7 @@
 #include "game/presentation/Orderlayer.hpp"
 #include "game/presentation/ScrollbarIncrementer.hpp"
 #include "game/presentation/Solidstatebackground.hpp"
+#include "game/presentation/StoredChoiceMark.hpp"
 #include "game/presentation/TurnOffatNight.hpp"
 #include "game/presentation/buttonLayout.hpp"
 #include "game/presentation/camerabackgroudn.hpp"
@@ -25,6 +26,7 @@ void registerPresentationComponents(engine::Registry& registry) {
     registry.add<Orderlayer>("Orderlayer");
     registry.add<FloatingText>("FloatingText");
     registry.add<ScrollbarIncrementer>("ScrollbarIncrementer");
+    registry.add<StoredChoiceMark>("StoredChoiceMark");
 }
 
 }  // namespace game

@@ -38,6 +38,11 @@ void toggle(const engine::Ref<engine::AudioSource>& source) {
     }
 }
 
+bool shownNow(const engine::Ref<engine::Object>& target) {
+    const engine::Object* o = target.get();
+    return o != nullptr && o->activeInHierarchy();
+}
+
 }  // namespace
 
 void GameControl::Start() {
@@ -91,6 +96,41 @@ void GameControl::Update() {
     if (time().unscaledTime > nextBoost && !gameStopped) BoostTime();
 
     volumeLevel = VolumeValueChange::musicVolume;
+
+    platformNotices();
+}
+
+void GameControl::platformNotices() {
+    const auto* application = world().system<engine::Application>();
+    const bool running = !gameStopped && !runOver_;
+    if (application != nullptr && application->focusLostThisFrame() && running) {
+        PauseGame();
+        return;
+    }
+    const engine::Input* input = world().system<engine::Input>();
+    if (input != nullptr && input->getBackDown()) goBack();
+}
+
+// Back leaves the innermost screen: a running run pauses, the pause menu resumes, a settings
+// screen goes back one level, and the replay menu leaves for the main menu as its button does.
+void GameControl::goBack() {
+    if (runOver_) {
+        exitToMenu();
+    } else if (shownNow(RUsurePanel)) {
+        changedMyMind();
+    } else if (shownNow(buttonConfigCanvas)) {
+        closeButtonConfig();
+    } else if (shownNow(BGColorCanvas)) {
+        closeBGcolor();
+    } else if (shownNow(BGMusicCanvas)) {
+        closeBGMusic();
+    } else if (shownNow(settingsmenupanel)) {
+        returnFromSettingsMenu();
+    } else if (!gameStopped) {
+        PauseGame();
+    } else if (shownNow(pauseMenuCanvas)) {
+        ResumeGame();
+    }
 }
 
 void GameControl::IncreaseYourScore() {

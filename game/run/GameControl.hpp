@@ -98,6 +98,9 @@ public:
     void chooseBGMusic();
     void closeBGMusic();
 
+    // Ended by a hazard or an advertising board (the replay menu shows).
+    bool runOver() const { return runOver_; }
+
     static void reflect(engine::ClassBuilder<GameControl>& c);
 
 private:
@@ -115,6 +118,9 @@ private:
     void saveWallet();
     void playOpen();
     void playClose();
+    // The back key and a window that lost the player's attention.
+    void platformNotices();
+    void goBack();
 
     // Set by the first hit: a second hazard in the same physics step must not end the run again.
     bool runOver_ = false;

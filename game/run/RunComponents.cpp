@@ -8,6 +8,7 @@
 #include "game/run/DestroyYourself.hpp"
 #include "game/run/DinoControl.hpp"
 #include "game/run/Dinopoweredup.hpp"
+#include "game/run/FirstRunHint.hpp"
 #include "game/run/GameControl.hpp"
 #include "game/run/MoveLeftCycle.hpp"
 #include "game/run/ObstacleControl.hpp"
@@ -33,6 +34,7 @@ void registerRunComponents(engine::Registry& registry) {
     registry.add<SweetChildoMine>("SweetChildoMine");
     registry.add<DestroyYourself>("DestroyYourself");
     registry.add<DestroyEmitter>("DestroyEmitter");
+    registry.add<FirstRunHint>("FirstRunHint");
 }
 
 }  // namespace game

@@ -22,6 +22,8 @@ inline const IntKey Bground{"Bground"};
 inline const IntKey BGMusic{"BGMusic"};
 // Only ever written 0, when the player quits; nothing reads it.
 inline const IntKey beenpressd{"beenpressd"};
+// 1 once the newcomer's hint (hold jump to jump higher, duck the birds) has had its run; 0 not yet.
+inline const IntKey HintShown{"HintShown"};
 
 // --- the wallet ---
 inline const IntKey Coinz{"Coinz"};  // coins
@@ -59,5 +61,13 @@ inline const IntKey Accs{"Accs"};      // eyewear 1 to 8; 9 to 11 put nothing on
 inline const IntKey HP{"HP"};          // 1 the headphones
 inline const IntKey Watch{"Watch"};    // 1 the watch
 inline const IntKey Bling{"Bling"};    // 1 the gold chain, 2 the second chain-slot item
+
+// --- the store: a category is the scene-set name of a store page and its inventory ---
+// category + "slot" + inventory slot index: the item number of the bought item in that slot;
+// 0 an empty slot.
+IntKey inventorySlot(const std::string& category, std::int32_t slot);
+// category + "element" + store position: the name of the item sold at that position; empty not
+// sold.
+TextKey soldElement(const std::string& category, std::int32_t position);
 
 }  // namespace game::keys

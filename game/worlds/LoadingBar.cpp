@@ -2,6 +2,9 @@
 
 #include <cstdio>
 
+#include "engine/ui/Slider.hpp"
+#include "engine/ui/Text.hpp"
+
 namespace game {
 
 std::string LoadingBar::percentLabel(float value) {
@@ -10,6 +13,16 @@ std::string LoadingBar::percentLabel(float value) {
     // digits would show as "70.00001%"; six keep the label at the step the player sees.
     std::snprintf(text, sizeof text, "%.6g%%", double(value * 100.0f));
     return text;
+}
+
+bool LoadingBar::showAndAdvance(engine::Slider* bar, engine::Text* label, float inc, float& shown) {
+    if (bar == nullptr || bar->value() > kGiveUpAbove) return false;
+    if (bar->value() <= 1.0f) {
+        shown = bar->value();
+        if (label != nullptr) label->text = percentLabel(shown);
+        bar->setValue(bar->value() + inc);
+    }
+    return true;
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 namespace engine {
 class Slider;
+class Text;
 }  // namespace engine
 
 namespace game {
@@ -19,6 +20,11 @@ public:
 
     // "40%": the bar's value times 100 as a decimal number, without the float steps' drift.
     static std::string percentLabel(float value);
+
+    // The start of each round of a loader: false when it is to end (no bar, or one past
+    // kGiveUpAbove). A bar not yet full has its value kept in `shown`, written on the label, and
+    // moved on by `inc`.
+    static bool showAndAdvance(engine::Slider* bar, engine::Text* label, float inc, float& shown);
 };
 
 }  // namespace game

@@ -39,18 +39,12 @@ void MenuController::goThere() {
 
 engine::Routine MenuController::loader() {
     while (true) {
-        engine::Slider* bar = _loaderSlider.get();
-        if (bar == nullptr || bar->value() > LoadingBar::kGiveUpAbove) break;
-        if (bar->value() <= 1.0f) {
-            _value = bar->value();
-            if (engine::Text* label = _loadingText.get()) {
-                label->text = LoadingBar::percentLabel(_value);
-            }
-            bar->setValue(bar->value() + _inc);
+        if (!LoadingBar::showAndAdvance(_loaderSlider.get(), _loadingText.get(), _inc, _value)) {
+            break;
         }
         co_await engine::wait(LoadingBar::kStepWait);
 
-        bar = _loaderSlider.get();
+        engine::Slider* bar = _loaderSlider.get();
         if (bar == nullptr) break;
         const float value = bar->value();
         if (value >= 0.7f && value <= 0.85f) {

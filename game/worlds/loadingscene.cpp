@@ -48,18 +48,12 @@ void loadingscene::dothisThing() {
 
 engine::Routine loadingscene::loader() {
     while (true) {
-        engine::Slider* bar = _loaderSlider.get();
-        if (bar == nullptr || bar->value() > LoadingBar::kGiveUpAbove) co_return;
-        if (bar->value() <= 1.0f) {
-            _value = bar->value();
-            if (engine::Text* label = _loadingText.get()) {
-                label->text = LoadingBar::percentLabel(_value);
-            }
-            bar->setValue(bar->value() + _inc);
+        if (!LoadingBar::showAndAdvance(_loaderSlider.get(), _loadingText.get(), _inc, _value)) {
+            co_return;
         }
         co_await engine::wait(LoadingBar::kStepWait);
 
-        bar = _loaderSlider.get();
+        engine::Slider* bar = _loaderSlider.get();
         if (bar == nullptr) co_return;
         if (bar->value() == 1.0f) {
             if (engine::AudioSource* source = _audio.get(); source != nullptr && success) {

@@ -127,15 +127,11 @@ TEST_F(MenuScenes, AnUnlockedTundraOpensByPointerAndByKey) {
     EXPECT_EQ(w.prefs().getInt("Restart"), 1);
 }
 
-TEST_F(MenuScenes, TheStoreButtonSaysTheStoreIsMissingAndTheScreenStays) {
+TEST_F(MenuScenes, TheStoreButtonSavesTheWalletAndOpensTheStore) {
     arrive(kNavigation);
     tap("Canvas/Tabs/Store");
-    EXPECT_EQ(w.world().sceneIndex(), kNavigation);
-    EXPECT_NE(errors().find("cannot load scene 5"), std::string::npos) << errors();
+    EXPECT_EQ(w.world().sceneIndex(), 5) << errors();
     EXPECT_TRUE(w.prefs().entries().size() > 1) << "the wallet was saved on the way";
-    w.stepFrames(10);
-    press("1");
-    EXPECT_EQ(w.world().sceneIndex(), 1) << "the screen still answers";
 }
 
 TEST_F(MenuScenes, TheBackKeyAndTheBackButtonLeadToTheTitle) {

@@ -36,14 +36,22 @@ TEST_P(ShowcaseScriptErrors, StopTheRunNamingTheFileAndLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ShowcaseScriptErrors,
-    ::testing::Values(ScriptError{"UnknownCommand", "4 jump Canvas/Controls/Jump",
-                                  "unknown command 'jump'"},
-                      ScriptError{"PathThatDoesNotResolve", "4 tap Canvas/Buttons/Nowhere",
-                                  "no object at 'Canvas/Buttons/Nowhere'"},
-                      ScriptError{"InactiveControl", "4 tap Canvas/Help/Card/Close",
-                                  "Canvas/Help/Card/Close is inactive"},
-                      ScriptError{"NonInteractableControl", "4 tap Canvas/Buttons/Disabled",
-                                  "Canvas/Buttons/Disabled is not interactable"}),
+    ::testing::Values(
+        ScriptError{"UnknownCommand", "4 jump Canvas/Controls/Jump", "unknown command 'jump'"},
+        ScriptError{"PathThatDoesNotResolve", "4 tap Canvas/Buttons/Nowhere",
+                    "no object at 'Canvas/Buttons/Nowhere'"},
+        ScriptError{"InactiveControl", "4 tap Canvas/Help/Card/Close",
+                    "Canvas/Help/Card/Close is inactive"},
+        ScriptError{"NonInteractableControl", "4 tap Canvas/Buttons/Disabled",
+                    "Canvas/Buttons/Disabled is not interactable"},
+        ScriptError{"TapAtNotANumber", "4 tap-at nan 500",
+                    "tap-at expects two numbers (canvas units), not 'nan 500'"},
+        ScriptError{"TapAtInfinity", "4 tap-at 10 inf",
+                    "tap-at expects two numbers (canvas units), not '10 inf'"},
+        ScriptError{"TapAtOffTheCanvas", "4 tap-at 1921 500",
+                    "tap-at 1921 500 is off the canvas (x from 0 to 1920, y from 0 "
+                    "to 1080)"},
+        ScriptError{"TapAtBelowTheCanvas", "4 tap-at 10 -1", "tap-at 10 -1 is off the canvas"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -34,7 +34,7 @@ TestWorld::TestWorld(WorldSetup setup) : frame_(setup.frame) {
     log_.setEcho(std::getenv("VORPELLO_TEST_LOG") != nullptr);
     if (setup.contentDir) {
         game_ = std::make_unique<app::GameAssembly>(
-            prefs_, log_, setup.seed, app::PlatformSetup::fromContent(*setup.contentDir, log_));
+            prefs_, log_, setup.seed, app::PlatformSetup::fromContent(*setup.contentDir));
         registry_ = &game_->registry();
         world_ = &game_->world();
         const app::PlatformSystems& systems = game_->systems();

@@ -176,11 +176,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SynthRecipeFileTest, LoadNamesTheFileOnReadAndSyntaxErrors) {
     const audiotest::TempDir dir("synth-file");
     const std::string missing = (dir.path() / "missing.json").string();
-    EXPECT_EQ(audiotest::errorOf([&] { SynthRecipe::load(missing); }),
-              missing + ": cannot open file");
+    EXPECT_EQ(audiotest::errorOf([&] { SynthRecipe::load(missing); }), missing + ": file missing");
     const std::string broken = dir.write("broken.json", R"({"wave": "sine",)");
     const std::string syntax = audiotest::errorOf([&] { SynthRecipe::load(broken); });
-    EXPECT_EQ(syntax.rfind(broken + ": invalid JSON", 0), 0u) << syntax;
+    EXPECT_EQ(syntax.rfind(broken + ":1:17: malformed JSON", 0), 0u) << syntax;
     const std::string bad = dir.write("bad.json", R"({"wave": "sine", "from": 440})");
     EXPECT_EQ(audiotest::errorOf([&] { SynthRecipe::load(bad); }), bad + ": duration: missing");
 }

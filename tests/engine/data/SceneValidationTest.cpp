@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "LoaderTestClasses.hpp"
 #include "engine/data/ContentLibrary.hpp"
@@ -112,6 +116,17 @@ INSTANTIATE_TEST_SUITE_P(
                 "templates/BadBird.json: BadBird#Linker.target: \"Hero\" is not an object of "
                 "template @BadBird"},
         BadFile{"template_cycle.json", "places a copy of itself"},
+        BadFile{"deep_value.json",
+                "scenes/bad/deep_value.json:2:579: values nest deeper than 512 levels"},
+        BadFile{"number_too_large.json",
+                "scenes/bad/number_too_large.json:2:73: number 1e999 is out of range"},
+        BadFile{"duplicate_key.json",
+                "scenes/bad/duplicate_key.json:2:82: key \"speed\" is given twice in one object"},
+        BadFile{"int_out_of_range.json",
+                "Hero#Mover.speed: expected an int from -2147483648 to 2147483647, got 3000000000"},
+        BadFile{"sprite_drawing_missing.json",
+                "Hero#Picture.sprite: sprite \"Lost\" cannot be used: art/sprites.json: "
+                "sprites.Lost.file: drawing \"lost.svg\" missing"},
         BadFile{"placement_override.json",
                 "scenes/bad/placement_override.json: Owl/Tail#Mover: override path not found in "
                 "template @Owl"}),
@@ -154,6 +169,13 @@ TEST(SceneValidation, LineAndColumnCountFromOne) {
     }
 }
 
+TEST(SceneValidation, AListedSceneWhoseFileIsMissingNamesTheList) {
+    Checker c;
+    const auto report = c.library->validateScene(3);
+    ASSERT_EQ(report.errors().size(), 1u) << report.text();
+    EXPECT_EQ(report.text(), "scenes/scenes.json: scene 3: its file \"gone.json\" is missing");
+}
+
 TEST(SceneValidation, GoodSceneHasNoErrorsAndWarnsOfAmbiguousPaths) {
     Checker c;
     const auto report = c.library->validateScene(1);
@@ -178,61 +200,71 @@ TEST(SceneValidation, TemplateProblemsAreReportedOnceForEachSceneThatUsesThem) {
 
 namespace {
 
-// What the scene reader itself refuses, before any check of the content: values nested past the
-// depth cap and numbers past a double. Either is reported where it is, and alone.
-TEST(SceneValidation, DeepValuesAndHugeNumbersNameLineAndColumn) {
+// A copy of the loader's content with one file replaced.
+struct SpoiltContent {
+    std::filesystem::path root;
+    harness::TestWorld t;
+    std::unique_ptr<engine::ContentLibrary> library;
+
+    SpoiltContent(const std::string& file, const std::string& text) {
+        root = std::filesystem::temp_directory_path() /
+               ("vorpello-spoilt-" + std::to_string(::getpid()) + "-" + harness::caseNameOf(file));
+        std::filesystem::remove_all(root);
+        std::filesystem::copy(contentRoot(), root, std::filesystem::copy_options::recursive);
+        std::ofstream(root / file, std::ios::binary | std::ios::trunc) << text;
+        registerClasses(t.registry());
+        library = std::make_unique<engine::ContentLibrary>(root, t.registry(), t.log());
+    }
+    ~SpoiltContent() {
+        std::error_code ignored;
+        std::filesystem::remove_all(root, ignored);
+    }
+};
+
+TEST(SceneValidation, ANumberBeyondADoubleIsRefusedInEveryContentFile) {
     struct Case {
-        const char* name;
-        std::string text;
-        const char* message;
-        int line;
-        int firstColumn, lastColumn;  // where in the line the report may point
+        const char* file;
+        const char* text;
+        const char* where;  // file:line:column
     };
-    const std::string head = "{\"objects\": [\n  {\"name\": \"Hero\", \"position\": ";
-    std::string nested;
-    for (int i = 0; i < 101; ++i) nested += "{\"a\": ";
-    nested += "1" + std::string(101, '}');
-    const int valueColumn = int(head.size() - head.find('\n'));  // the column of the value
     const Case cases[] = {
-        {"deep", head + std::string(150, '[') + std::string(150, ']') + "}\n]}",
-         "a value nests deeper than 100 levels", 2, valueColumn + 100, valueColumn + 100},
-        {"deep in a field",
-         "{\"objects\": [{\"name\": \"Hero\", \"components\": [\n{\"type\": \"Mover\", \"fields\": "
-         "{\"label\": " +
-             nested + "}}]}]}",
-         // The components' list, a component and its fields are three of the hundred levels.
-         "a value nests deeper than 100 levels", 2, 38 + 97 * 6 + 1, 38 + 97 * 6 + 1},
-        {"huge", head + "[1e999, 0]}\n]}", "number out of range: 1e999", 2, valueColumn + 1,
-         valueColumn + 6},
-        {"huge integer part", head + "[1" + std::string(400, '0') + ", 0]}\n]}",
-         "number out of range", 2, valueColumn + 1, valueColumn + 403},
+        {"scenes/scenes.json", "{\"scenes\": [{\"index\": 1e999, \"file\": \"good.json\"}]}",
+         "scenes/scenes.json:1:23"},
+        {"art/sprites.json",
+         "{\"sprites\": {\"Dot\": {\"file\": \"dot.svg\", \"size\": [1e999, 1]}}}",
+         "art/sprites.json:1:50"},
+        {"templates/Owl.json", "{\"name\": \"Owl\", \"position\": [0, -1e999]}",
+         "templates/Owl.json:1:33"},
     };
-    engine::test::ScratchDir dir;
-    Checker c;
-    for (const Case& k : cases) {
-        const auto report = c.library->validateFile(dir.write("scene.json", k.text));
-        ASSERT_EQ(report.errors().size(), 1u) << k.name << ":\n" << report.text();
-        const auto& problem = report.errors()[0];
-        EXPECT_NE(problem.message.find(k.message), std::string::npos)
-            << k.name << ": " << problem.message;
-        EXPECT_EQ(problem.line, k.line) << k.name;
-        EXPECT_GE(problem.column, k.firstColumn) << k.name;
-        EXPECT_LE(problem.column, k.lastColumn) << k.name;
+    for (const Case& c : cases) {
+        SpoiltContent content(c.file, c.text);
+        engine::ValidationReport report = content.library->validateScene(1);
+        report.append(
+            content.library->validateFile(content.root / "scenes" / "bad" / "sprite_unknown.json"));
+        report.append(content.library->validateTemplates());
+        EXPECT_TRUE(report.mentions(std::string(c.where) + ": number ")) << report.text();
     }
 }
 
-// Children past the cap are refused as before, however deep the rest of the file goes.
-TEST(SceneValidation, ChildrenFarPastTheCapAreRefusedWithoutReadingThemIn) {
-    std::string text = "{\"objects\": [";
-    constexpr int kLevels = 20000;
-    for (int i = 0; i < kLevels; ++i) text += "{\"name\": \"N\", \"children\": [";
-    for (int i = 0; i < kLevels; ++i) text += "]}";
-    text += "]}";
-    engine::test::ScratchDir dir;
-    Checker c;
-    const auto report = c.library->validateFile(dir.write("scene.json", text));
-    ASSERT_EQ(report.errors().size(), 1u) << report.text().substr(0, 400);
-    EXPECT_TRUE(report.mentions("children: objects nest deeper than 100 levels"));
+// The scene reader reads children into nodes as they come: past the cap of object levels the
+// rest is refused, and past the cap of JSON nesting the file is, before either can run deep.
+TEST(SceneValidation, ChildrenPastEitherCapAreRefused) {
+    struct Case {
+        int levels;
+        const char* expected;
+    };
+    for (const Case& k : {Case{150, "children: objects nest deeper than 100 levels"},
+                          Case{20000, ":1:6899: values nest deeper than 512 levels"}}) {
+        std::string text = "{\"objects\": [";
+        for (int i = 0; i < k.levels; ++i) text += "{\"name\": \"N\", \"children\": [";
+        for (int i = 0; i < k.levels; ++i) text += "]}";
+        text += "]}";
+        engine::test::ScratchDir dir;
+        Checker c;
+        const auto report = c.library->validateFile(dir.write("scene.json", text));
+        ASSERT_EQ(report.errors().size(), 1u) << report.text().substr(0, 400);
+        EXPECT_TRUE(report.mentions(k.expected)) << report.text();
+    }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdint>
@@ -8,10 +10,14 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <ostream>
+#include <vector>
 
 #include "PrefsTestSupport.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/World.hpp"
 #include "engine/prefs/SqlitePrefs.hpp"
+#include "engine/reflect/Registry.hpp"
 
 namespace engine {
 namespace {
@@ -138,6 +144,27 @@ const OpenFailure kOpenFailures[] = {
          s.path = s.dir.file("data/progress.db");
      },
      true, "Permission denied"},
+    {"KeyNotUnique",
+     [](Situation& s) {
+         RawDb(s.path).exec(
+             "CREATE TABLE prefs (key TEXT, kind TEXT, value);"
+             "INSERT INTO prefs VALUES ('highScore', 'int', 77), ('highScore', 'int', 78)");
+     },
+     false, "its prefs table has another shape: its key column is not unique"},
+    {"ColumnMissing",
+     [](Situation& s) {
+         RawDb(s.path).exec(
+             "CREATE TABLE prefs (key TEXT PRIMARY KEY, value);"
+             "INSERT INTO prefs VALUES ('highScore', 77)");
+     },
+     false, "its prefs table has another shape: no column \"kind\""},
+    {"ExtraColumn",
+     [](Situation& s) {
+         RawDb(s.path).exec(
+             "CREATE TABLE prefs (key TEXT PRIMARY KEY, kind TEXT, value, note TEXT NOT NULL);"
+             "INSERT INTO prefs VALUES ('highScore', 'int', 77, 'x')");
+     },
+     false, "its prefs table has another shape: an extra column \"note\""},
     {"LockedByAnotherConnection",
      [](Situation& s) {
          s.otherConnection = std::make_unique<RawDb>(s.path);
@@ -212,6 +239,243 @@ INSTANTIATE_TEST_SUITE_P(Cases, SqlitePrefsReadOnlyTest, ::testing::ValuesIn(kRe
                          [](const ::testing::TestParamInfo<ReadOnlyStore>& info) {
                              return std::string(info.param.name);
                          });
+
+// A game killed right after a save leaves its last commit in the WAL: the main file says Coinz 7,
+// the commit says 99.
+void killAfterASave(const std::string& path) {
+    const pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        Log log;
+        log.setEcho(false);
+        SqlitePrefs prefs(path, log);
+        prefs.setInt("Coinz", 7);
+        prefs.setString("name", "Vorp");
+        prefs.flush();
+        RawDb(path).exec("PRAGMA wal_checkpoint(TRUNCATE)");
+        prefs.setInt("Coinz", 99);
+        prefs.flush();
+        if (!prefs.persistent() || prefs.pendingCount() != 0) ::_exit(1);
+        std::raise(SIGKILL);
+        ::_exit(2);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child status " << status;
+    ASSERT_GT(std::filesystem::file_size(path + "-wal"), 0u);
+}
+
+struct WalLeftBehind {
+    const char* name;
+    bool fileReadOnly;
+    bool keepIndex;  // the -shm file the killed game left
+    // With the file, its WAL and their index all writable, a folder that is not only keeps
+    // SQLite from making or removing files, which it does not need to go on saving.
+    bool saves;
+};
+
+void PrintTo(const WalLeftBehind& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class SqlitePrefsReadOnlyWalTest : public ::testing::TestWithParam<WalLeftBehind> {};
+
+TEST_P(SqlitePrefsReadOnlyWalTest, ReadsTheLastCommitAndTouchesNothing) {
+    if (!prefs_test::FilePermissionsEnforced::works()) {
+        GTEST_SKIP() << "file permissions cannot be enforced in this environment";
+    }
+    const TempDir dir;
+    const std::filesystem::path folder = dir.path() / kOddFolder;
+    std::filesystem::create_directory(folder);
+    const std::string path = (folder / "progress.db").string();
+    killAfterASave(path);
+    if (!GetParam().keepIndex) std::filesystem::remove(path + "-shm");
+    if (GetParam().fileReadOnly) ::chmod(path.c_str(), 0444);
+    ::chmod(folder.c_str(), 0555);
+    const std::string before = prefs_test::snapshot(dir.path());
+
+    Log log;
+    log.setEcho(false);
+    const prefs_test::FilePermissionsEnforced enforced;
+    {
+        SqlitePrefs prefs(path, log);
+        EXPECT_EQ(prefs.persistent(), GetParam().saves);
+        EXPECT_EQ(prefs.getInt("Coinz"), 99);
+        EXPECT_EQ(prefs.getString("name"), "Vorp");
+        prefs.setInt("Coinz", 100);
+        prefs.flush();
+    }
+    if (GetParam().saves) {
+        EXPECT_EQ(log.count(LogLevel::Warning), 0u);
+        EXPECT_EQ(SqlitePrefs(path, log).getInt("Coinz"), 100);
+        return;
+    }
+    ASSERT_EQ(log.count(LogLevel::Warning), 1u) << log.entries().back().message;
+    EXPECT_TRUE(log.contains("read-only"));
+    EXPECT_EQ(prefs_test::snapshot(dir.path()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SqlitePrefsReadOnlyWalTest,
+    ::testing::Values(WalLeftBehind{"Folder", false, true, true},
+                      WalLeftBehind{"FileAndFolder", true, true, false},
+                      WalLeftBehind{"FileAndFolderWithoutIndex", true, false, false},
+                      WalLeftBehind{"FolderWithoutIndex", false, false, false}),
+    [](const ::testing::TestParamInfo<WalLeftBehind>& info) {
+        return std::string(info.param.name);
+    });
+
+TEST(SqlitePrefsVersion, AStoreOfANewerVersionIsReadButNeverWritten) {
+    const TempDir dir;
+    const std::string path = dir.file("progress.db");
+    makeStore(path);
+    RawDb(path).exec("PRAGMA user_version = 7");
+    const std::string before = prefs_test::snapshot(dir.path());
+
+    Log log;
+    log.setEcho(false);
+    {
+        SqlitePrefs prefs(path, log);
+        EXPECT_FALSE(prefs.persistent());
+        EXPECT_EQ(prefs.getInt("highScore"), 77);
+        prefs.setInt("highScore", 90);
+        prefs.flush();
+    }
+    ASSERT_EQ(log.count(LogLevel::Warning), 1u);
+    EXPECT_TRUE(log.contains("was written by a newer version of the game (store version 7"));
+    EXPECT_EQ(prefs_test::snapshot(dir.path()), before);
+}
+
+TEST(SqlitePrefsVersion, NewStoresHaveTheVersionAndOlderOnesAreBroughtUpToIt) {
+    const TempDir dir;
+    const std::string fresh = dir.file("fresh.db");
+    makeStore(fresh);
+    EXPECT_EQ(RawDb(fresh).scalar("PRAGMA user_version"), std::to_string(SqlitePrefs::kVersion));
+
+    const std::string old = dir.file("old.db");
+    RawDb(old).exec(
+        "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value);"
+        "INSERT INTO prefs VALUES ('highScore', 'int', 77)");
+    Log log;
+    log.setEcho(false);
+    {
+        SqlitePrefs prefs(old, log);
+        EXPECT_TRUE(prefs.persistent());
+        EXPECT_EQ(prefs.getInt("highScore"), 77);
+    }
+    EXPECT_EQ(RawDb(old).scalar("PRAGMA user_version"), std::to_string(SqlitePrefs::kVersion));
+    EXPECT_EQ(RawDb(old).scalar("SELECT value FROM prefs WHERE key = 'highScore'"), "77");
+    EXPECT_EQ(log.count(LogLevel::Warning), 0u);
+}
+
+// Another process holding the whole file while the game starts: a rollback-journal store that it
+// keeps locked, so nothing can be read.
+class ExclusiveHolder {
+public:
+    explicit ExclusiveHolder(const std::string& path) : db_(path) {
+        db_.exec(
+            "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT "
+            "NULL, value);"
+            "INSERT OR REPLACE INTO prefs VALUES ('highScore', 'int', 77);"
+            "BEGIN EXCLUSIVE");
+    }
+    void release() { db_.exec("COMMIT"); }
+
+private:
+    RawDb db_;
+};
+
+struct RecordingScene : SceneBuilder {
+    explicit RecordingScene(std::vector<int>& seen) : seen(seen) {}
+    void build(World& world) override { seen.push_back(world.prefs().getInt("highScore")); }
+    std::vector<int>& seen;
+};
+
+TEST(SqlitePrefsRetry, AStoreLockedAtStartUpIsReadAtTheFirstSceneLoadAfterTheLockClears) {
+    const TempDir dir;
+    const std::string path = dir.file("progress.db");
+    ExclusiveHolder holder(path);
+    Log log;
+    log.setEcho(false);
+    SqlitePrefs prefs(path, log);
+    EXPECT_FALSE(prefs.persistent());
+
+    Registry registry;
+    World world(registry, prefs, log, 1);
+    std::vector<int> seen;
+    world.setSceneResolver([&seen](int, std::string&) -> std::unique_ptr<SceneBuilder> {
+        return std::make_unique<RecordingScene>(seen);
+    });
+    ASSERT_TRUE(world.loadSceneNow(0));
+    prefs.setInt("Coinz", 5);  // on the defaults, while the file cannot be read
+    world.step(1.0f / 60.0f);
+    ASSERT_TRUE(world.loadSceneNow(0));
+    EXPECT_FALSE(prefs.persistent()) << "still locked";
+
+    holder.release();
+    ASSERT_TRUE(world.loadSceneNow(0));
+    EXPECT_EQ(seen, (std::vector<int>{0, 0, 77}));
+    EXPECT_TRUE(prefs.persistent());
+    EXPECT_EQ(prefs.getInt("Coinz"), 0) << "the file's values are the progress";
+    EXPECT_EQ(log.count(LogLevel::Warning), 1u) << "the lock is warned about once";
+    EXPECT_TRUE(log.contains("tried again at the next scene"));
+
+    prefs.setInt("Coinz", 6);
+    world.step(1.0f / 60.0f);
+    Log otherLog;
+    otherLog.setEcho(false);
+    const SqlitePrefs reopened(path, otherLog);
+    EXPECT_EQ(reopened.getInt("Coinz"), 6);
+    EXPECT_EQ(reopened.getInt("highScore"), 77);
+}
+
+TEST(SqlitePrefsRetry, AStoreReadButNotReadyForSavingKeepsTheSessionsWritesUntilItIs) {
+    const TempDir dir;
+    const std::string path = dir.file("progress.db");
+    RawDb reader(path);
+    reader.exec(
+        "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value);"
+        "INSERT INTO prefs VALUES ('highScore', 'int', 77);"
+        "BEGIN; SELECT count(*) FROM prefs");  // a reader keeps the switch to WAL waiting
+    Log log;
+    log.setEcho(false);
+    SqlitePrefs prefs(path, log);
+    EXPECT_FALSE(prefs.persistent());
+    EXPECT_EQ(prefs.getInt("highScore"), 77);
+    ASSERT_EQ(log.count(LogLevel::Warning), 1u);
+    EXPECT_TRUE(log.contains("could not be prepared for saving (database is locked)"));
+
+    prefs.setInt("Coinz", 3);
+    prefs.flush();
+    prefs.retryReading();
+    EXPECT_FALSE(prefs.persistent());
+    reader.exec("COMMIT");
+    prefs.retryReading();
+    EXPECT_TRUE(prefs.persistent());
+    EXPECT_EQ(prefs.getInt("Coinz"), 3);
+    EXPECT_EQ(prefs.getInt("highScore"), 77);
+    prefs.flush();
+    EXPECT_EQ(prefs.pendingCount(), 0u);
+    EXPECT_EQ(log.count(LogLevel::Warning), 1u);
+
+    Log otherLog;
+    otherLog.setEcho(false);
+    EXPECT_EQ(SqlitePrefs(path, otherLog).getInt("Coinz"), 3);
+}
+
+TEST(SqlitePrefsRetry, AStoreThatCannotBeReadForGoodIsNotTriedAgain) {
+    const TempDir dir;
+    const std::string path = dir.file("progress.db");
+    prefs_test::writeBytes(path, garbage(4096));
+    const std::string before = prefs_test::snapshot(dir.path());
+    Log log;
+    log.setEcho(false);
+    SqlitePrefs prefs(path, log);
+    for (int i = 0; i < 3; ++i) prefs.retryReading();
+    EXPECT_FALSE(prefs.persistent());
+    EXPECT_EQ(log.count(LogLevel::Warning), 1u);
+    EXPECT_EQ(prefs_test::snapshot(dir.path()), before);
+}
 
 // Something that makes saving fail for as long as it lives.
 class Obstacle {

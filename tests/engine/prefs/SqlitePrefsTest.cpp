@@ -133,7 +133,8 @@ TEST_F(SqlitePrefsTest, RowsItDoesNotUnderstandAreSkippedAndLaterReplaced) {
             "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value);"
             "INSERT INTO prefs VALUES ('Coinz', 'int', 12), ('speed', 'float', 1.5),"
             " ('sold', 'text', 'yes'), ('big', 'int', 4294967296), ('word', 'int', 'ten'),"
-            " ('odd', 'colour', 'red'), ('huge', 'float', 1e300), ('bytes', 'text', x'00ff')");
+            " ('odd', 'colour', 'red'), ('huge', 'float', 1e300), ('bytes', 'text', x'00ff'),"
+            " ('latin', 'text', CAST(x'e9' AS TEXT)), (CAST(x'ff' AS TEXT), 'int', 1)");
     }
     auto prefs = open();
     const std::vector<std::pair<std::string, PrefValue>> expected = {
@@ -143,11 +144,42 @@ TEST_F(SqlitePrefsTest, RowsItDoesNotUnderstandAreSkippedAndLaterReplaced) {
     };
     EXPECT_EQ(prefs->entries(), expected);
     EXPECT_EQ(log_.count(LogLevel::Warning), 1u);
-    EXPECT_TRUE(log_.contains("ignored 5 entries"));
+    EXPECT_TRUE(log_.contains("ignored 7 entries"));
 
     prefs->setInt("word", 3);
     prefs.reset();
     EXPECT_EQ(open()->getInt("word"), 3);
+}
+
+TEST_F(SqlitePrefsTest, ReplacingEverythingIsOneTransaction) {
+    auto prefs = open();
+    prefs->setInt("Coinz", 5);
+    prefs->setString("old", "gone soon");
+    prefs->flush();
+    const std::uint64_t flushes = prefs->flushCount();
+    const std::vector<std::pair<std::string, PrefValue>> entries = {
+        {"Coinz", PrefValue::ofInt(40)}, {"speed", PrefValue::ofFloat(1.5f)}};
+    std::string error;
+    ASSERT_TRUE(prefs->replaceAll(entries, error)) << error;
+    EXPECT_EQ(prefs->entries(), entries);
+    EXPECT_EQ(prefs->flushCount(), flushes + 1);
+    prefs.reset();
+    EXPECT_EQ(open()->entries(), entries);
+}
+
+TEST_F(SqlitePrefsTest, ReplacingFailsWholeWhileAnotherProcessWrites) {
+    auto prefs = open();
+    prefs->setInt("Coinz", 5);
+    prefs->flush();
+    RawDb other(path_);
+    other.exec("BEGIN IMMEDIATE");
+    std::string error;
+    EXPECT_FALSE(prefs->replaceAll({{"Coinz", PrefValue::ofInt(40)}}, error));
+    EXPECT_NE(error.find("database is locked"), std::string::npos) << error;
+    EXPECT_EQ(prefs->getInt("Coinz"), 5);
+    other.exec("ROLLBACK");
+    prefs.reset();
+    EXPECT_EQ(open()->getInt("Coinz"), 5);
 }
 
 TEST_F(SqlitePrefsTest, RelativePathIsNeverReadAsAnSqliteUri) {

@@ -150,5 +150,47 @@ TEST(Window, WithoutADisplayTheErrorSaysToUseHeadless) {
     EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
 }
 
+// A window on a real display: tests/app/fullscreen_window.sh runs it on an X display without a
+// window manager (Xvfb), where SDL takes a fullscreen request as granted and nobody carries it out.
+TEST(RealWindow, FullscreenCoversTheDisplayAndTheViewportFollowsTheRealWindow) {
+    if (std::getenv("VORPELLO_REAL_DISPLAY") == nullptr) {
+        GTEST_SKIP() << "needs a display; run by tests/app/fullscreen_window.sh";
+    }
+    WindowOptions options;
+    options.targetFps = 0;
+    Window window(options);
+    const auto settle = [&window] {
+        const Uint64 until = SDL_GetTicks64() + 300;
+        SDL_Event event;
+        while (SDL_GetTicks64() < until) {
+            while (SDL_PollEvent(&event)) window.handleEvent(event);
+            SDL_Delay(5);
+        }
+    };
+    const auto same = [](SDL_Point a, SDL_Point b) { return a.x == b.x && a.y == b.y; };
+    settle();
+    const SDL_Point windowed = window.systemPointSize();
+    SDL_Rect display{};
+    ASSERT_EQ(SDL_GetDisplayBounds(0, &display), 0);
+    ASSERT_FALSE(same(windowed, {display.w, display.h})) << "the display must be larger";
+
+    for (int round = 0; round < 2; ++round) {
+        window.setFullscreen(true);
+        settle();
+        EXPECT_TRUE(window.fullscreen());
+        EXPECT_TRUE(same(window.systemPointSize(), {display.w, display.h}));
+        EXPECT_TRUE(same(window.pointSize(), window.systemPointSize()));
+        EXPECT_EQ(window.viewport().pixelWidth(), display.w);
+        EXPECT_EQ(window.viewport().contentRect().y, 0.0f) << "nothing shifted up or cut off";
+
+        window.setFullscreen(false);
+        settle();
+        EXPECT_FALSE(window.fullscreen());
+        EXPECT_TRUE(same(window.systemPointSize(), windowed));
+        EXPECT_TRUE(same(window.pointSize(), windowed));
+        EXPECT_EQ(window.viewport().pixelWidth(), windowed.x);
+    }
+}
+
 }  // namespace
 }  // namespace engine

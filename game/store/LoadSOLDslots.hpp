@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/store/SoldSlotsLoader.hpp"
+
+namespace game {
+
+// The sold markers of the headwear page.
+class LoadSOLDslots : public SoldSlotsLoader {
+public:
+    static void reflect(engine::ClassBuilder<LoadSOLDslots>& c) { reflectLoader(c); }
+
+protected:
+    std::optional<std::size_t> markerFor(std::string_view name) const override;
+};
+
+}  // namespace game
