@@ -10,6 +10,7 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/services/AdPlacement.hpp"
 #include "engine/ui/UiRegistration.hpp"
+#include "game/challenges/ChallengesComponents.hpp"
 #include "game/powerups/PowerupsComponents.hpp"
 #include "game/presentation/PresentationComponents.hpp"
 #include "game/rewards/RewardsComponents.hpp"
@@ -47,6 +48,7 @@ void registerGameComponents(engine::Registry& registry) {
     game::registerPresentationComponents(registry);
     game::registerStoreComponents(registry);
     game::registerWardrobeComponents(registry);
+    game::registerChallengesComponents(registry);
 }
 
 }  // namespace app

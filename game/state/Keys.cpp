@@ -10,6 +10,18 @@ IntKey ULW(std::int32_t world) {
     return IntKey("ULW" + std::to_string(world));
 }
 
+IntKey activeChallenge(const std::string& world) {
+    return IntKey(world + "challenge");
+}
+
+IntKey challengeDone(const std::string& world, std::int32_t challenge) {
+    return IntKey(world + "Challenge" + std::to_string(challenge));
+}
+
+IntKey bonus(const std::string& world) {
+    return IntKey(world + "Bonus");
+}
+
 IntKey inventorySlot(const std::string& category, std::int32_t slot) {
     return IntKey(category + "slot" + std::to_string(slot));
 }

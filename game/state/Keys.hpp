@@ -52,6 +52,15 @@ inline const IntKey Restart{"Restart"};
 // Visits of the loading screen since the last advertisement.
 inline const IntKey Played{"Played"};
 
+// --- challenges: W is a world's name, "Garden" or "Tundra" ---
+// W + "challenge": the world's active challenge; 0 none, 1 to 21 a challenge of its catalogue,
+// 22 the board's bonus entry, 50 the bonus challenge.
+IntKey activeChallenge(const std::string& world);
+// W + "Challenge" + N: 1 when challenge N of the world is complete; 0 open.
+IntKey challengeDone(const std::string& world, std::int32_t challenge);
+// W + "Bonus": 1 once the world's bonus challenge is unlocked.
+IntKey bonus(const std::string& world);
+
 // --- the wardrobe: the item worn in each place; 0 nothing worn ---
 inline const IntKey Hats{"Hats"};      // headwear and hair, 1 to 20
 inline const IntKey Shirts{"Shirts"};  // tops, 1 to 11

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/reflect/Registry.hpp"
+#include "game/challenges/ChallengesComponents.hpp"
 #include "game/rewards/RewardsComponents.hpp"
 #include "game/sound/SoundComponents.hpp"
 
@@ -39,6 +40,7 @@ TEST_P(ComponentRegistration, DeclaresItsSceneFieldsAndOperations) {
 
 constexpr auto rewards = &game::registerRewardsComponents;
 constexpr auto sound = &game::registerSoundComponents;
+constexpr auto challenges = &game::registerChallengesComponents;
 
 INSTANTIATE_TEST_SUITE_P(
     Classes, ComponentRegistration,
@@ -73,7 +75,32 @@ INSTANTIATE_TEST_SUITE_P(
         SceneClass{"RandomSoundScript", sound, {"audioClips", "min", "max"}, {"playASound"}},
         SceneClass{"soundAndPitchonStart", sound, {"audioClips", "min", "max"}, {}},
         SceneClass{"jumpingsoundscript", sound, {"clipArray", "effectSource"}, {"PlayRoundRobin"}},
-        SceneClass{"playsimpleClickSound", sound, {}, {"playSound"}}),
+        SceneClass{"playsimpleClickSound", sound, {}, {"playSound"}},
+        SceneClass{
+            "worldchallenges",
+            challenges,
+            {"world", "accept", "decline", "_cb", "_offSwitch", "_ct", "infoPanel"},
+            {"click1",    "click2",    "click3",  "click4",     "click5",    "click6",
+             "click7",    "click8",    "click9",  "click10",    "click11",   "click12",
+             "click13",   "click14",   "click15", "click16",    "click17",   "click18",
+             "click19",   "click20",   "click21", "clickBONUS", "chooseyes", "choosenevermind",
+             "openpanel", "closepanel"}},
+        SceneClass{
+            "ChallengesCanvasController",
+            challenges,
+            {"w1Button", "w2Button", "w3Button", "w4Button", "w5Button", "challengesButton",
+             "challengesCanvas", "world1Panel", "world2Panel", "world3Panel", "world4Panel",
+             "world5Panel", "openingpanel", "W1P1", "W1P2", "W2P1", "W2P2", "b2Text", "b3Text"},
+            {"openChallenges", "goHome", "buttonOn", "allpanelsoff", "chooseworld1", "chooseworld2",
+             "chooseworld3", "chooseworld4", "chooseworld5", "chooseW1P1", "chooseW1P2",
+             "chooseW2P1", "chooseW2P2"}},
+        SceneClass{"BonusButton",
+                   challenges,
+                   {"_world", "_BB", "_bonusText", "_panel"},
+                   {"BonusChallenge"}},
+        SceneClass{
+            "SetResetChalleng", challenges, {"world", "challenge"}, {"resetit", "setittoComplete"}},
+        SceneClass{"ChallengeDoneMark", challenges, {"world", "challenge", "marks"}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SoundRegistrationEdge, OnlyTheVolumeTakesTheSlidersValue) {

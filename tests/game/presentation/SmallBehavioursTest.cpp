@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,15 @@
 #include "harness/TestWorld.hpp"
 
 namespace {
+
+// Runs a check in its frame step, after the objects made before it.
+class Watcher : public engine::Component {
+public:
+    std::function<void()> watch;
+    void Update() override {
+        if (watch) watch();
+    }
+};
 
 const engine::Color kYellow{1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f};
 const engine::Color kBlack{0.0f, 0.0f, 0.0f, 1.0f};
@@ -206,10 +216,18 @@ TEST_P(FloatingLabel, RisesByScaledTimeAndGoesAboveAThousand) {
     engine::Object& o = w.create("Zzz");
     o.transform().setPosition({40.0f, c.startY});
     o.addComponent<game::FloatingText>();
+    // The removal at the end of the frame takes the object, so where it rose to is read by a
+    // watcher that steps after it.
+    float risenTo = c.startY;
+    w.create("Watcher").addComponent<Watcher>().watch = [&] {
+        risenTo = o.transform().position().y;
+    };
     w.stepFrames(1, c.frame);
-    EXPECT_NEAR(o.transform().position().y, c.endY, 1e-3f);
-    EXPECT_FLOAT_EQ(o.transform().position().x, 40.0f);
+    EXPECT_NEAR(risenTo, c.endY, 1e-3f);
     EXPECT_EQ(w.find("Zzz") == nullptr, c.removed);
+    if (!c.removed) {
+        EXPECT_FLOAT_EQ(o.transform().position().x, 40.0f);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FloatingLabel,

@@ -100,9 +100,9 @@ TEST_F(PowerButtonLoader, AQuarterStepReachesTheNavigationScreenInUnderOneAndAHa
     menu->goThere();
     EXPECT_EQ(labelsOver(w, *percent, 1.35f), (Labels{"0%", "25%", "50%", "75%"}));
     EXPECT_TRUE(w.loads.empty());
+    EXPECT_FALSE(power->interactable) << "0.75 lies in the dead band";
     w.stepSeconds(0.1f);
     EXPECT_EQ(w.loads, std::vector<int>{2});
-    EXPECT_FALSE(power->interactable) << "0.75 lies in the dead band";
 }
 
 TEST_F(PowerButtonLoader, ASecondPressWhileLoadingChangesNothing) {

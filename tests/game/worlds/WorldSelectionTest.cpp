@@ -80,6 +80,7 @@ TEST_F(WorldButtons, AStartClicksSavesTheWalletAndTheAdPressSavesNothing) {
     EXPECT_EQ(w.prefs().getInt("Coinz"), 44);
     EXPECT_EQ(w.prefs().getInt("GreenSauce"), 3);
     EXPECT_EQ(w.clipsPlayedBy("SoundManager"), std::vector<std::string>{"openclick"});
+    w.stepFrames(1);  // the load takes the old screen away before the next arrives
 
     w.prefs().setInt("Restart", 8);
     arrive();
@@ -194,30 +195,26 @@ TEST_F(WorldMap, ItsButtonsAreShutAtStartWhateverTheSceneSaid) {
     EXPECT_EQ(enabled(), (Flags{false, true, true}));
 }
 
-struct WarpCase {
-    const char* name;
-    void (Warpcontroller::*warp)();
-    int scene;
-};
-
-class Warps : public WorldMap, public ::testing::WithParamInterface<WarpCase> {};
-
-TEST_P(Warps, SaveTheWalletAndLoadTheWorld) {
-    open();
-    wallet->Coinz = 17;
-    wallet->orangesauceBottles = 2;
-    (map->*GetParam().warp)();
-    w.stepFrames(1);
-    EXPECT_EQ(w.loads, std::vector<int>{GetParam().scene});
-    EXPECT_EQ(w.prefs().getInt("Coinz"), 17);
-    EXPECT_EQ(w.prefs().getInt("OrangeSauce"), 2);
+TEST_F(WorldMap, EachWarpSavesTheWalletAndLoadsItsWorld) {
+    const struct {
+        const char* name;
+        void (Warpcontroller::*warp)();
+        int scene;
+    } warps[] = {{"warptoTheValley", &Warpcontroller::warptoTheValley, 1},
+                 {"warptoWinter", &Warpcontroller::warptoWinter, 3}};
+    for (const auto& c : warps) {
+        SCOPED_TRACE(c.name);
+        w.loads.clear();
+        open();
+        wallet->Coinz = 17;
+        wallet->orangesauceBottles = 2;
+        (map->*c.warp)();
+        w.stepFrames(1);
+        EXPECT_EQ(w.loads, std::vector<int>{c.scene});
+        EXPECT_EQ(w.prefs().getInt("Coinz"), 17);
+        EXPECT_EQ(w.prefs().getInt("OrangeSauce"), 2);
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, Warps,
-    ::testing::Values(WarpCase{"warptoTheValley", &Warpcontroller::warptoTheValley, 1},
-                      WarpCase{"warptoWinter", &Warpcontroller::warptoWinter, 3}),
-    harness::namedBy([](const WarpCase& c) { return std::string(c.name); }));
 
 TEST_F(WorldMap, LockingAnOpenWorldShowsOnlyOnTheNextVisit) {
     w.prefs().setInt("ULW2", 1);
