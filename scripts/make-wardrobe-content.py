@@ -538,19 +538,66 @@ def write_templates(sprites):
 
 # --- the wardrobe menus ----------------------------------------------------------------------
 
-BUTTON = 116
-CELL = 128
+# The piece sits in the store's wardrobe panel (under Canvas/Wardrobe/Dressing) and fills it:
+# the preview on the left, the tabs and the bought items' slots on the right. Sizes are in the
+# canvas's 1920 x 1080 reference units; touch targets are at least 140.
+HOME = "Canvas/Wardrobe/Dressing"
+PREVIEW_WIDTH = 520
+GAP = 24
+SLOT = 140
+CELL = 150
 COLUMNS = 8
-# Tabs: (panel, title, the items whose buttons it holds: (item, key, value))
-HAT_ITEMS = [(n, "Hats", v) for v, n in enumerate(HATS, 1) if "Beanie" not in n]
-BEANIE_ITEMS = [(n, "Hats", v) for v, n in enumerate(HATS, 1) if "Beanie" in n]
-CLOTHES_ITEMS = ([(n, "Shirts", v) for v, n in enumerate(SHIRTS, 1)] +
-                 [(n, "Pants", v) for v, n in enumerate(PANTS_ITEMS[:9], 1)] +
-                 [(n, "Accs", v) for v, n in enumerate(EYEWEAR, 1)] +
-                 [(n, "Shoes", v) for v, n in enumerate(SHOES, 1)] +
-                 [("hp", "HP", 1), ("watch", "Watch", 1), ("bling", "Bling", 1)])
+ROWS = 3
+TAB_HEIGHT = 120
+SLOTS_PER_CATEGORY = 20  # the store sells 20 items of each category
+
+# The store's categories, each with the item numbers its buy buttons write (entry 0 unused):
+# (category, [(item, wardrobe key, value)] in item-number order)
+HAT_ITEMS = [(n, "Hats", v) for v, n in enumerate(HATS, 1)]
+CLOTHES_ORDER = ["workshirt", "GJacket", "CJacket", "BJacket", "CPants", "DPants", "BLKPants",
+                 "BLUPants", "ORGPants", "BLKJacket", "BLUJacket", "ORGJacket", "PNKJacket",
+                 "PRPJacket", "REDJacket", "PNKPants", "PRPPants", "REDPants", "YLWJacket",
+                 "YLWPants"]
+ACCS_ORDER = EYEWEAR + ["BLKBoots", "boots", "BLKHT", "BLUHT", "ORGHT", "PNKHT", "PRPHT", "REDHT",
+                        "YLWHT", "hp", "watch", "bling"]
+
+
+def wardrobe_value(item):
+    if item in HATS:
+        return "Hats", HATS.index(item) + 1
+    if item in SHIRTS:
+        return "Shirts", SHIRTS.index(item) + 1
+    if item in PANTS_ITEMS:
+        return "Pants", PANTS_ITEMS.index(item) + 1
+    if item in EYEWEAR:
+        return "Accs", EYEWEAR.index(item) + 1
+    if item in SHOES:
+        return "Shoes", SHOES.index(item) + 1
+    return {"hp": ("HP", 1), "watch": ("Watch", 1), "bling": ("Bling", 1)}[item]
+
+
+CLOTHES_ITEMS = [(n, *wardrobe_value(n)) for n in CLOTHES_ORDER]
+ACCS_ITEMS = [(n, *wardrobe_value(n)) for n in ACCS_ORDER]
 # The tundra challenges know the headphones, watch and chain only by these "Accs" values.
 ACCS_STAND_IN = {"hp": 9, "watch": 10, "bling": 11}
+# How an item's icon sits in its box: (zoom, x and y shift as parts of the zoomed icon). The
+# drawings keep the body's attachment boxes, so the small items are drawn bigger and the hats,
+# which sit high in the head's box, are moved down, until each fills its button.
+ICON_FIT = {"cowboy": (1.1, 0, -0.28), "PRed": (1.1, 0.04, -0.28), "PPrp": (1.1, 0.04, -0.28),
+            "fez": (1.5, 0, -0.27), "pomp": (1.15, -0.05, -0.14), "glasses": (1.5, 0, 0),
+            "hp": (1.3, 0, -0.1), "watch": (2.1, 0, 0), "bling": (1.4, 0, 0)}
+ICON_FIT.update({n: (1.15, 0, -0.18) for n in HATS if "Beanie" in n})
+ICON_FIT.update({n: (1.4, 0, 0.04) for n in EYEWEAR if n != "glasses"})
+ICON_FIT.update({n: (1.1, -0.03, 0.16) for n in SHOES})
+ICON_FIT.update({n: (1.15, 0, -0.13) for n in SHIRTS})
+ICON_FIT.update({n: (1.25, 0, 0.25) for n in PANTS_ITEMS})
+
+
+def icon_rect(item, box):
+    """The icon's size and shift for a box of `box` units."""
+    zoom, dx, dy = ICON_FIT.get(item, (1.0, 0, 0))
+    size = round(box * zoom)
+    return size, round(dx * size), round(dy * size)
 
 
 def rect(x, y, w, h, anchor=(0, 0), pivot=(0, 0)):
@@ -577,58 +624,77 @@ def panel_image(colour, radius=24, outline=4, shadow=-8):
     return {"type": "UiImage", "fields": fields}
 
 
+def icon(item, inset):
+    size, dx, dy = icon_rect(item, SLOT - 2 * inset)
+    return {"name": "Icon", "components": [
+        {"type": "RectTransform", "fields": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5],
+                                             "pivot": [0.5, 0.5], "anchoredPosition": [dx, dy],
+                                             "sizeDelta": [size, size]}},
+        {"type": "UiImage", "fields": {"sprite": "Wear" + item, "preserveAspect": True,
+                                       "raycastTarget": False}}]}
+
+
 def item_button(item, key, value):
+    # The bought item's button: the store puts it into an inventory slot, which it fills.
     name = "Wear" + item
-    comps = [rect(0, 0, BUTTON, BUTTON, anchor=(0.5, 0.5), pivot=(0.5, 0.5)),
-             panel_image("#ffffff", 20, 4, -5),
+    comps = [stretch(4), panel_image("#ffffff", 20, 4, -5),
              {"type": "DoSomething", "fields": {"name": key, "number": value}}]
     clicks = [f"{name}#DoSomething.makeItHappen", f"{name}#DoSomething._getsome"]
     if item in ACCS_STAND_IN:
         comps.append({"type": "DoSomething", "fields": {"name": "Accs", "number": ACCS_STAND_IN[item]}})
         clicks.insert(1, f"{name}#DoSomething[1].makeItHappen")
     comps.insert(2, {"type": "Button", "fields": {"onClick": clicks}})
-    return {"name": name, "components": comps, "children": [
-        {"name": "Icon", "components": [stretch(10), {"type": "UiImage", "fields": {
-            "sprite": "Wear" + item, "preserveAspect": True, "raycastTarget": False}}]}]}
+    comps.append({"type": "mynameiswhat", "fields": {"mynameis": item}})
+    return {"name": name, "components": comps, "children": [icon(item, 14)]}
 
 
-def cell(index, rows):
+def cell(index):
     col, row = index % COLUMNS, index // COLUMNS
-    return 24 + col * CELL, 24 + (rows - 1 - row) * CELL
+    return col * CELL, -row * CELL
 
 
-def off_button(name, index, rows, component, operation, label):
-    x, y = cell(index, rows)
+def off_button(path, name, component, operation, label, extra=()):
+    # Takes the tab's items off: two cells wide, at the end of the last row.
+    x, y = cell(COLUMNS * ROWS - 2)
     return {"name": name, "components": [
-        rect(x, y, BUTTON, BUTTON), panel_image("#ff8a3d", 20, 4, -5), component,
-        {"type": "Button", "fields": {"onClick": [f"PATH/{name}#{component['type']}.{operation}"]}}],
+        rect(x, y, CELL + SLOT, SLOT, anchor=(0, 1), pivot=(0, 1)),
+        panel_image("#ff8a3d", 20, 4, -5), component,
+        {"type": "Button", "fields": {"onClick": [f"{path}/{name}#{component['type']}.{operation}",
+                                                  *extra]}}],
         "children": [{"name": "Icon", "components": [
-            rect(0, 14, 64, 64, anchor=(0.5, 0.5), pivot=(0.5, 0.5)),
+            rect(20, 0, 64, 64, anchor=(0, 0.5), pivot=(0, 0.5)),
             {"type": "UiImage", "fields": {"sprite": "IconClose", "raycastTarget": False}}]},
-            {"name": "Label", "components": [rect(0, 8, BUTTON, 34, anchor=(0.5, 0), pivot=(0.5, 0)),
-                                              text(label, 21)]}]}
+            {"name": "Label", "components": [
+                {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1],
+                                                     "pivot": [0.5, 0.5], "anchoredPosition": [40, 0],
+                                                     "sizeDelta": [-96, 0]}},
+                text(label, 36)]}]}
 
 
-def tab_panel(name, title, slots, offs):
-    rows = 6
-    children = [{"name": "Slots", "components": [stretch()], "children": [
-        {"name": f"Slot{i}", "components": [rect(*cell(i, rows), BUTTON, BUTTON),
-                                            panel_image("#f3e3c3", 20, 0, 0)]}
-        for i in range(slots)]}]
-    for j, (off_name, component, operation, label) in enumerate(offs):
-        children.append(off_button(off_name, slots + j, rows, component, operation, label))
-    path_prefix = f"Canvas/Wardrobe/Tabs/{name}"
-    for child in children:
-        for comp in child.get("components", []):
-            if comp["type"] == "Button":
-                comp["fields"]["onClick"] = [c.replace("PATH", path_prefix) for c in comp["fields"]["onClick"]]
+def tab_panel(name, category, items, off):
+    path = f"{HOME}/Tabs/{name}"
+    inventory = f"{path}/Slots#Inventory"
+    slot_paths = [f"{path}/Slots/Slot{i}" for i in range(SLOTS_PER_CATEGORY)]
+    slots = {"name": "Slots", "components": [
+        rect(0, 0, (COLUMNS - 1) * CELL + SLOT, (ROWS - 1) * CELL + SLOT, anchor=(0.5, 0.5),
+             pivot=(0.5, 0.5)),
+        {"type": "Inventory", "fields": {"slots": slot_paths,
+                                         "isFull": [False] * SLOTS_PER_CATEGORY}},
+        {"type": "LoadPanel", "fields": {"inventory": inventory, "type": category,
+                                         "buttonsToPlace": [None] + ["@Wear" + n for n, _, _ in items]}},
+        {"type": "clearslotprefs", "fields": {"inventory": inventory, "type": category}}],
+        "children": [{"name": f"Slot{i}", "components": [
+            rect(*cell(i), SLOT, SLOT, anchor=(0, 1), pivot=(0, 1)),
+            panel_image("#f3e3c3", 20, 0, 0),
+            {"type": "SlotsForShop", "fields": {"inventory": inventory, "i": i}}]}
+            for i in range(SLOTS_PER_CATEGORY)]}
     return {"name": name, "components": [stretch(), panel_image("#fff1d6", 24, 4, 0)],
-            "children": children}
+            "children": [slots, off_button(path, *off)]}
 
 
 def preview_dino():
     s = PREVIEW_SCALE
-    bx, by = 300, 150
+    bx, by = PREVIEW_WIDTH / 2 - 20, 110
 
     def at(name, sprite, dx, dy, w, h, pivot, children=None):
         node = {"name": name, "components": [
@@ -657,65 +723,74 @@ def preview_dino():
 def write_menus():
     buttons = os.path.join(TEMPLATES, "buttons")
     os.makedirs(buttons, exist_ok=True)
-    for item, key, value in HAT_ITEMS + BEANIE_ITEMS + CLOTHES_ITEMS:
+    for old in os.listdir(buttons):
+        os.remove(os.path.join(buttons, old))
+    for item, key, value in HAT_ITEMS + CLOTHES_ITEMS + ACCS_ITEMS:
         with open(os.path.join(buttons, f"Wear{item}.json"), "w") as f:
             json.dump(item_button(item, key, value), f, indent=1)
             f.write("\n")
+    preview = f"{HOME}/Preview"
     hats_off = ("NoHat", {"type": "HatMenuController"}, "hatsOff", "No hat")
     clothes_off = ("Undress", {"type": "DoItForTheClothes", "fields": {
         "name1": "Shirts", "name2": "Pants", "number": 0}}, "makeItHappen", "Undress")
     extras_off = ("NoExtras", {"type": "DoItforACCSA", "fields": {
         "name1": "Accs", "name2": "Shoes", "name3": "Watch", "name4": "Bling", "name5": "HP",
-        "number": 0}}, "makeItHappen", "Extras")
-    tabs = [("BeaniePanel", "Beanies", len(BEANIE_ITEMS), [hats_off]),
-            ("HatsPanel", "Hats", len(HAT_ITEMS), [hats_off]),
-            ("ClothesPanel", "Clothes", len(CLOTHES_ITEMS), [clothes_off, extras_off])]
-    ui_hats = [None] + ["@Preview" + n for n in HATS]
-    ui_jackets = [None] + ["@Preview" + n for n in SHIRTS]
-    ui_arms = [None] + ["@Preview" + n + "Sleeve" for n in SHIRTS]
+        "number": 0}}, "makeItHappen", "No extras")
+    # The store sells the beanies with the hats, so the controller's beanie tab holds the extras.
+    tabs = [("HatsPanel", "Hats", "Hats", HAT_ITEMS, hats_off, "hatsActiveTab"),
+            ("ClothesPanel", "Clothes", "Clothes", CLOTHES_ITEMS, clothes_off, "clothesActiveTab"),
+            ("ExtrasPanel", "Extras", "Accs", ACCS_ITEMS, extras_off, "beanieActiveTab")]
+    tab_width = 280
     tab_buttons = []
-    for i, (panel, title, _, _) in enumerate([tabs[1], tabs[0], tabs[2]]):
-        op = {"BeaniePanel": "beanieActiveTab", "HatsPanel": "hatsActiveTab",
-              "ClothesPanel": "clothesActiveTab"}[panel]
+    for i, (panel, title, _, _, _, op) in enumerate(tabs):
         tab_buttons.append({"name": title + "Tab", "components": [
-            rect(696 + i * 280, 856, 260, 90), panel_image("#4aa3df" if i % 2 else "#ff8a3d", 24, 4, -6),
+            rect(i * (tab_width + 16), 0, tab_width, TAB_HEIGHT, anchor=(0, 1), pivot=(0, 1)),
+            panel_image("#4aa3df" if i % 2 else "#ff8a3d", 24, 4, -6),
             {"type": "Button", "fields": {"onClick": [
-                f"Canvas/Wardrobe/Tabs#DressingRoomPanelsController.{op}",
+                f"{HOME}/Tabs#DressingRoomPanelsController.{op}",
                 "SoundManager#SoundArray.softButtonClick"]}}],
-            "children": [{"name": "Label", "components": [stretch(), text(title, 40)]}]})
-    piece = {"objects": [{"name": "Wardrobe", "components": [
-        rect(0, 0, 1824, 984, anchor=(0.5, 0.5), pivot=(0.5, 0.5)), panel_image("#fff8e7")],
-        "children": [
-            {"name": "Title", "components": [rect(48, 874, 600, 80), text("Wardrobe", 72, "MiddleLeft")]},
-            {"name": "Preview", "tag": "UiManager", "components": [
-                rect(48, 48, 600, 800), panel_image("#cfe9ff", 24, 4, 0),
-                {"type": "UIHats", "fields": {"hats": ui_hats,
-                                              "spawnPoint1": "Canvas/Wardrobe/Preview/HeadPoint"}},
-                {"type": "UIJackets", "fields": {
-                    "Jackets": ui_jackets, "Arms": ui_arms,
-                    "spawnPoint": "Canvas/Wardrobe/Preview/BodyPoint",
-                    "armSpawnPoint": "Canvas/Wardrobe/Preview/ArmPoint"}}],
-             "children": preview_dino()},
-            *tab_buttons,
-            {"name": "Tabs", "components": [
-                rect(696, 48, 1080, 792),
-                {"type": "DressingRoomPanelsController", "fields": {
-                    "beaniePanel": "Canvas/Wardrobe/Tabs/BeaniePanel",
-                    "hatsPanel": "Canvas/Wardrobe/Tabs/HatsPanel",
-                    "clothesPanel": "Canvas/Wardrobe/Tabs/ClothesPanel"}}],
-             "children": [tab_panel(*t) for t in tabs]}]}]}
+            "children": [{"name": "Label", "components": [stretch(), text(title, 44)]}]})
+    all_off = {"name": "AllOff", "components": [
+        rect(0, 0, tab_width, TAB_HEIGHT, anchor=(1, 1), pivot=(1, 1)),
+        panel_image("#fff8e7", 24, 4, -6),
+        {"type": "TestAccessory", "fields": {"_accsNumber": 0}},
+        {"type": "HatMenuController"},
+        {"type": "Button", "fields": {"onClick": [
+            f"{HOME}/TabRow/AllOff#TestAccessory.setclothes", f"{HOME}/TabRow/AllOff#TestAccessory.setPants",
+            f"{HOME}/TabRow/AllOff#TestAccessory.setAccs", f"{HOME}/TabRow/AllOff#TestAccessory.setShoes",
+            f"{HOME}/TabRow/AllOff#TestAccessory.setWatch", f"{HOME}/TabRow/AllOff#TestAccessory.setBling",
+            f"{HOME}/TabRow/AllOff#TestAccessory.setHP", f"{HOME}/TabRow/AllOff#HatMenuController.hatsOff",
+            f"{preview}#UIHats.getReady", f"{preview}#UIJackets.getReady"]}}],
+        "children": [{"name": "Label", "components": [stretch(), text("All off", 40)]}]}
+    right = PREVIEW_WIDTH + GAP
+    piece = {"objects": [
+        {"name": "Preview", "tag": "UiManager", "components": [
+            {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [0, 1],
+                                                 "pivot": [0, 0.5], "anchoredPosition": [0, 0],
+                                                 "sizeDelta": [PREVIEW_WIDTH, 0]}},
+            panel_image("#cfe9ff", 24, 4, 0),
+            {"type": "UIHats", "fields": {"hats": [None] + ["@Preview" + n for n in HATS],
+                                          "spawnPoint1": f"{preview}/HeadPoint"}},
+            {"type": "UIJackets", "fields": {
+                "Jackets": [None] + ["@Preview" + n for n in SHIRTS],
+                "Arms": [None] + ["@Preview" + n + "Sleeve" for n in SHIRTS],
+                "spawnPoint": f"{preview}/BodyPoint", "armSpawnPoint": f"{preview}/ArmPoint"}}],
+         "children": preview_dino()},
+        {"name": "TabRow", "components": [
+            {"type": "RectTransform", "fields": {"anchorMin": [0, 1], "anchorMax": [1, 1],
+                                                 "pivot": [1, 1], "anchoredPosition": [0, 0],
+                                                 "sizeDelta": [-right, TAB_HEIGHT]}}],
+         "children": tab_buttons + [all_off]},
+        {"name": "Tabs", "components": [
+            {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1],
+                                                 "pivot": [1, 0], "anchoredPosition": [0, 0],
+                                                 "sizeDelta": [-right, -(TAB_HEIGHT + 20)]}},
+            {"type": "DressingRoomPanelsController", "fields": {
+                "hatsPanel": f"{HOME}/Tabs/HatsPanel", "clothesPanel": f"{HOME}/Tabs/ClothesPanel",
+                "beaniePanel": f"{HOME}/Tabs/ExtrasPanel"}}],
+         # The hats tab is the one in front when the wardrobe opens.
+         "children": [tab_panel(p, c, items, off) for p, _, c, items, off, _ in reversed(tabs)]}]}
     write_json(os.path.join(ROOT, "content/scenes/shared/wardrobe.json"), piece)
-
-    # Every item owned, for the wardrobe room that shows the piece on its own.
-    for panel, items in (("BeaniePanel", BEANIE_ITEMS), ("HatsPanel", HAT_ITEMS),
-                         ("ClothesPanel", CLOTHES_ITEMS)):
-        owned = {"objects": []}
-        for i, (item, _, _) in enumerate(items):
-            x, y = cell(i, 6)
-            owned["objects"].append({"template": "@Wear" + item, "overrides": {
-                f"Wear{item}#RectTransform": {"anchorMin": [0, 0], "anchorMax": [0, 0],
-                                              "pivot": [0, 0], "anchoredPosition": [x, y]}}})
-        write_json(os.path.join(ROOT, f"content/scenes/wardrobe_room/{panel}.json"), owned)
 
 
 def write_json(file, data):

@@ -14,12 +14,16 @@ IntKey activeChallenge(const std::string& world) {
     return IntKey(world + "challenge");
 }
 
-IntKey challengeDone(const std::string& world, std::int32_t challenge) {
-    return IntKey(world + "Challenge" + std::to_string(challenge));
+IntKey challengeDone(const std::string& world, std::int32_t n) {
+    return IntKey(world + "Challenge" + std::to_string(n));
 }
 
 IntKey bonus(const std::string& world) {
     return IntKey(world + "Bonus");
+}
+
+IntKey ranDressed(const std::string& world, const std::string& measure) {
+    return IntKey(world + measure);
 }
 
 IntKey inventorySlot(const std::string& category, std::int32_t slot) {

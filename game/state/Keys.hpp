@@ -52,15 +52,6 @@ inline const IntKey Restart{"Restart"};
 // Visits of the loading screen since the last advertisement.
 inline const IntKey Played{"Played"};
 
-// --- challenges: W is a world's name, "Garden" or "Tundra" ---
-// W + "challenge": the world's active challenge; 0 none, 1 to 21 a challenge of its catalogue,
-// 22 the board's bonus entry, 50 the bonus challenge.
-IntKey activeChallenge(const std::string& world);
-// W + "Challenge" + N: 1 when challenge N of the world is complete; 0 open.
-IntKey challengeDone(const std::string& world, std::int32_t challenge);
-// W + "Bonus": 1 once the world's bonus challenge is unlocked.
-IntKey bonus(const std::string& world);
-
 // --- the wardrobe: the item worn in each place; 0 nothing worn ---
 inline const IntKey Hats{"Hats"};      // headwear and hair, 1 to 20
 inline const IntKey Shirts{"Shirts"};  // tops, 1 to 11
@@ -70,6 +61,27 @@ inline const IntKey Accs{"Accs"};      // eyewear 1 to 8; 9 to 11 put nothing on
 inline const IntKey HP{"HP"};          // 1 the headphones
 inline const IntKey Watch{"Watch"};    // 1 the watch
 inline const IntKey Bling{"Bling"};    // 1 the gold chain, 2 the second chain-slot item
+
+// --- challenges: W is a world's name as its judge writes it, "Garden" or "Tundra" ---
+// The world's active challenge: 0 none; 1 to 21 a challenge of its catalogue; 22 the board's bonus
+// entry; 50 the bonus challenge.
+IntKey activeChallenge(const std::string& world);
+// W + "Challenge" + n: 1 once challenge n is won (or marked complete); 0 open.
+IntKey challengeDone(const std::string& world, std::int32_t n);
+// W + "Bonus": 1 once the world's bonus challenge is unlocked; 0 locked.
+IntKey bonus(const std::string& world);
+// W + a measure ("RanInHT", "RanWithWatch"...): distance run so far dressed as a challenge asks.
+IntKey ranDressed(const std::string& world, const std::string& measure);
+// Passes carried from run to run by the pass-count challenges; each 0 again once its challenge is
+// won.
+inline const IntKey BlueJays{"BlueJays"};  // blue jays ducked under (garden 8)
+inline const IntKey Carrots{"Carrots"};    // carrots jumped over (garden 9 and 18)
+inline const IntKey Beets{"Beets"};        // beets jumped over (garden 17)
+inline const IntKey Owls{"Owls"};          // owls ducked under (tundra 8)
+inline const IntKey Bears{"Bears"};        // polar bears jumped over (tundra 9 and 17)
+inline const IntKey Birds{"Birds"};        // owls and plovers jumped over (tundra 18)
+inline const IntKey Enemies{"Enemies"};    // enemies ducked under (tundra 19)
+inline const IntKey Enemies2{"Enemies2"};  // enemies jumped over (tundra 20)
 
 // --- the store: a category is the scene-set name of a store page and its inventory ---
 // category + "slot" + inventory slot index: the item number of the bought item in that slot;

@@ -3,6 +3,14 @@
 #include "engine/core/Transform.hpp"
 
 namespace game {
+namespace {
+
+// A page that fits needs no scroll bar, so a tab may have none.
+void show(const engine::Ref<engine::Object>& scrollbar, bool shown) {
+    if (engine::Object* bar = scrollbar.get()) bar->setActive(shown);
+}
+
+}  // namespace
 
 void ShopPanelsController::reflect(engine::ClassBuilder<ShopPanelsController>& c) {
     c.field("powerupsPanel", &ShopPanelsController::powerupsPanel)
@@ -12,11 +20,8 @@ void ShopPanelsController::reflect(engine::ClassBuilder<ShopPanelsController>& c
         .field("clothesPanel", &ShopPanelsController::clothesPanel)
         .required()
         .field("powerupScrollbar", &ShopPanelsController::powerupScrollbar)
-        .required()
         .field("hatsScrollbar", &ShopPanelsController::hatsScrollbar)
-        .required()
         .field("clothesScrollbar", &ShopPanelsController::clothesScrollbar)
-        .required()
         .operation("allScrollsOff", &ShopPanelsController::allScrollsOff)
         .operation("powerUpsActiveTab", &ShopPanelsController::powerUpsActiveTab)
         .operation("hatsActiveTab", &ShopPanelsController::hatsActiveTab)
@@ -28,9 +33,9 @@ void ShopPanelsController::Start() {
 }
 
 void ShopPanelsController::allScrollsOff() {
-    clothesScrollbar->setActive(false);
-    hatsScrollbar->setActive(false);
-    powerupScrollbar->setActive(false);
+    show(clothesScrollbar, false);
+    show(hatsScrollbar, false);
+    show(powerupScrollbar, false);
 }
 
 void ShopPanelsController::powerUpsActiveTab() {
@@ -45,7 +50,7 @@ void ShopPanelsController::hatsActiveTab() {
 void ShopPanelsController::clothesActiveTab() {
     clothesPanel->transform().setAsLastSibling();
     allScrollsOff();
-    clothesScrollbar->setActive(true);
+    show(clothesScrollbar, true);
 }
 
 }  // namespace game

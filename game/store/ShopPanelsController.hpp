@@ -8,7 +8,8 @@
 
 namespace game {
 
-// Three tabs (power-ups, hats, clothes): the chosen one comes to the front with its scroll bar.
+// Three tabs (power-ups, hats, clothes): the chosen one comes to the front with its scroll bar,
+// where it has one.
 class ShopPanelsController : public engine::Component {
 public:
     engine::Ref<engine::RectTransform> powerupsPanel;

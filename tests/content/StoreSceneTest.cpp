@@ -26,7 +26,7 @@ namespace {
 constexpr const char* kCowboy = "Canvas/Shop/Pages/Hats/cowboy";  // position 9, item 10, 500 coins
 constexpr const char* kFez = "Canvas/Shop/Pages/Hats/fez";        // position 18, item 19, 600 coins
 constexpr const char* kRedBeanie = "Canvas/Shop/Pages/Hats/REDBeanie";  // position 16, item 17
-constexpr const char* kHatsInventory = "Canvas/Wardrobe/Tabs/Hats/View/Content/Hats";
+constexpr const char* kHatsInventory = "Canvas/Wardrobe/Dressing/Tabs/HatsPanel/Slots";
 
 // The store as a player walks in with what earlier scenes stored.
 class StoreScene : public testing::Test {
@@ -146,7 +146,7 @@ TEST_P(StorePurchase, TakesThePriceAndRemembersTheItemAtOnce) {
     EXPECT_EQ(stored("Hatsslot0"), bought ? 10 : 0);
     EXPECT_EQ(storedText("Hatselement9"), bought ? "cowboy" : "");
     EXPECT_EQ(at<engine::Button>(kCowboy).interactable, !bought);
-    EXPECT_EQ(hasChild(std::string(kHatsInventory) + "/S0", "Invcowboy(Clone)"), bought);
+    EXPECT_EQ(hasChild(std::string(kHatsInventory) + "/Slot0", "Wearcowboy(Clone)"), bought);
 }
 
 INSTANTIATE_TEST_SUITE_P(Coins, StorePurchase,
@@ -181,7 +181,7 @@ TEST_F(StoreScene, SoldItemsAndTheInventoryComeBackOnTheNextVisit) {
     tap("Canvas/Shop/Back");
     tap("Canvas/Hub/Tiles/Wardrobe");
     game.step();
-    EXPECT_TRUE(hasChild(std::string(kHatsInventory) + "/S0", "InvREDBeanie(Clone)"));
+    EXPECT_TRUE(hasChild(std::string(kHatsInventory) + "/Slot0", "WearREDBeanie(Clone)"));
     EXPECT_EQ(wallet().Coinz, 800);
 }
 
@@ -196,8 +196,8 @@ TEST_F(StoreScene, ABuyNeverOverwritesAStoredSlotOfAnUnopenedWardrobe) {
     tap("Canvas/Shop/Back");
     tap("Canvas/Hub/Tiles/Wardrobe");
     game.step();
-    EXPECT_EQ(liveChildren(std::string(kHatsInventory) + "/S1"), 1) << "one button, not two";
-    EXPECT_TRUE(hasChild(std::string(kHatsInventory) + "/S0", "Invcowboy(Clone)"));
+    EXPECT_EQ(liveChildren(std::string(kHatsInventory) + "/Slot1"), 1) << "one button, not two";
+    EXPECT_TRUE(hasChild(std::string(kHatsInventory) + "/Slot0", "Wearcowboy(Clone)"));
 }
 
 TEST_F(StoreScene, ClearingACategoryLetsItsItemsBeBoughtAgain) {
@@ -296,7 +296,8 @@ TEST_F(StoreScene, TheFeedbackPageOpensTheMailToTheSetRecipient) {
     EXPECT_EQ(game.application().openedUrls().size(), 1u);
 }
 
-// A newcomer with coins buys a sauce and a hat, equips the sauce and runs the garden.
+// A newcomer with coins buys a sauce and a hat, equips the sauce, puts the hat on and runs
+// the garden.
 TEST_F(StoreScene, WhatWasBoughtAndEquippedIsUsedInTheNextRun) {
     enter({{"Coinz", 1000}});
     tap("Canvas/Hub/Tiles/Sauces");
@@ -309,10 +310,17 @@ TEST_F(StoreScene, WhatWasBoughtAndEquippedIsUsedInTheNextRun) {
     tap(kCowboy);
     EXPECT_EQ(stored("Hatsslot0"), 10);
     tap("Canvas/Shop/Back");
+    tap("Canvas/Hub/Tiles/Wardrobe");
+    tap(std::string(kHatsInventory) + "/Slot0/Wearcowboy(Clone)");
+    game.step();
+    EXPECT_EQ(stored("Hats"), 10);
+    EXPECT_TRUE(hasChild("Canvas/Wardrobe/Dressing/Preview/HeadPoint", "Previewcowboy(Clone)"));
+    tap("Canvas/Wardrobe/Back");
     tap("Canvas/Hub/Play");
     game.step(3);
 
     ASSERT_EQ(game.world().sceneIndex(), game::scenes::garden);
+    EXPECT_TRUE(hasChild("Dino/SpawnPointForHeads", "Worncowboy(Clone)")) << "the hat is worn";
     EXPECT_EQ(stored("Coinz"), 250);
     EXPECT_TRUE(shown("PowerCanvas/Power1"));
     EXPECT_FALSE(shown("PowerCanvas/Power2"));

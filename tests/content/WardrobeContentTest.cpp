@@ -1,19 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Object.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/core/World.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "game/state/Scenes.hpp"
 #include "harness/CaseNames.hpp"
 #include "harness/TestWorld.hpp"
 
 namespace {
 
 constexpr int kGarden = 1;
-constexpr int kWardrobeRoom = 7;
 
 std::vector<std::string> childrenOf(const engine::World& world, const std::string& path) {
     std::vector<std::string> names;
@@ -106,69 +107,111 @@ TEST(GardenDressingPoses, TheWornItemsFollowTheDuckingPose) {
     game.releaseAxis("Vertical");
 }
 
-// The wardrobe piece on its own, every item owned, until the store scene includes it.
-class WardrobeRoom : public ::testing::Test {
+// The wardrobe in the store, with a few items bought on earlier visits.
+class StoreWardrobe : public ::testing::Test {
 protected:
+    static constexpr const char* kRoom = "Canvas/Wardrobe/Dressing";
+
     void SetUp() override {
-        game.prefs().setInt("Hats", 10);
-        ASSERT_TRUE(game.loadScene(kWardrobeRoom)) << game.log().entries().size();
+        for (const auto& [key, value] :
+             std::vector<std::pair<const char*, int>>{{"Hats", 10},         // the cowboy hat is on
+                                                      {"Hatsslot0", 5},     // MBrown
+                                                      {"Clothesslot0", 2},  // GJacket
+                                                      {"Accsslot0", 19},    // watch
+                                                      {"Accsslot1", 3}}) {  // BLUGoggles
+            game.prefs().setInt(key, value);
+        }
+        ASSERT_TRUE(game.loadScene(game::scenes::store)) << game.log().entries().size();
         game.step();
+        click("Canvas/Hub/Tiles/Wardrobe");
     }
     // A tap is pressed in one frame and released, so clicked, in the next.
     void click(const std::string& path) {
         game.tap(path);
         game.step(2);
     }
+    static std::string at(const std::string& path) { return std::string(kRoom) + "/" + path; }
+    std::vector<std::string> preview(const char* point) {
+        return childrenOf(game.world(), at("Preview/") + point);
+    }
     harness::TestWorld game{harness::WorldSetup::game().seeded(4)};
 };
 
-TEST_F(WardrobeRoom, AHatButtonWritesItsValueAndThePreviewFollows) {
-    EXPECT_EQ(childrenOf(game.world(), "Canvas/Wardrobe/Preview/HeadPoint"),
-              std::vector<std::string>{"Previewcowboy(Clone)"});
-    click("Canvas/Wardrobe/HatsTab");
-    click("Canvas/Wardrobe/Tabs/HatsPanel/Slots/WearMBrown");
+TEST_F(StoreWardrobe, AHatButtonWritesItsValueAndThePreviewFollows) {
+    EXPECT_EQ(preview("HeadPoint"), std::vector<std::string>{"Previewcowboy(Clone)"});
+    click(at("TabRow/HatsTab"));
+    click(at("Tabs/HatsPanel/Slots/Slot0/WearMBrown(Clone)"));
     EXPECT_EQ(game.prefs().getInt("Hats"), 5);
-    EXPECT_EQ(childrenOf(game.world(), "Canvas/Wardrobe/Preview/HeadPoint"),
-              std::vector<std::string>{"PreviewMBrown(Clone)"});
-    click("Canvas/Wardrobe/Tabs/HatsPanel/NoHat");
+    EXPECT_EQ(preview("HeadPoint"), std::vector<std::string>{"PreviewMBrown(Clone)"});
+    click(at("Tabs/HatsPanel/NoHat"));
     EXPECT_EQ(game.prefs().getInt("Hats"), 0);
-    EXPECT_EQ(childrenOf(game.world(), "Canvas/Wardrobe/Preview/HeadPoint"),
-              std::vector<std::string>{});
+    EXPECT_EQ(preview("HeadPoint"), std::vector<std::string>{});
 }
 
-TEST_F(WardrobeRoom, TopsShowOnThePreviewAndTheExtrasWriteTheirStandInValues) {
-    click("Canvas/Wardrobe/ClothesTab");
-    click("Canvas/Wardrobe/Tabs/ClothesPanel/Slots/WearGJacket");
-    EXPECT_EQ(childrenOf(game.world(), "Canvas/Wardrobe/Preview/BodyPoint"),
-              std::vector<std::string>{"PreviewGJacket(Clone)"});
-    EXPECT_EQ(childrenOf(game.world(), "Canvas/Wardrobe/Preview/ArmPoint"),
-              std::vector<std::string>{"PreviewGJacketSleeve(Clone)"});
-    click("Canvas/Wardrobe/Tabs/ClothesPanel/Slots/Wearwatch");
+TEST_F(StoreWardrobe, TopsShowOnThePreviewAndTheExtrasWriteTheirStandInValues) {
+    click(at("TabRow/ClothesTab"));
+    click(at("Tabs/ClothesPanel/Slots/Slot0/WearGJacket(Clone)"));
+    EXPECT_EQ(preview("BodyPoint"), std::vector<std::string>{"PreviewGJacket(Clone)"});
+    EXPECT_EQ(preview("ArmPoint"), std::vector<std::string>{"PreviewGJacketSleeve(Clone)"});
+    click(at("TabRow/ExtrasTab"));
+    click(at("Tabs/ExtrasPanel/Slots/Slot0/Wearwatch(Clone)"));
     EXPECT_EQ(game.prefs().getInt("Watch"), 1);
     EXPECT_EQ(game.prefs().getInt("Accs"), 10);
-    click("Canvas/Wardrobe/Tabs/ClothesPanel/Slots/WearBLUGoggles");
+    click(at("Tabs/ExtrasPanel/Slots/Slot1/WearBLUGoggles(Clone)"));
     EXPECT_EQ(game.prefs().getInt("Accs"), 3);
-    click("Canvas/Wardrobe/Tabs/ClothesPanel/NoExtras");
+    click(at("Tabs/ExtrasPanel/NoExtras"));
     for (const char* key : {"Accs", "Shoes", "Watch", "Bling", "HP"}) {
         EXPECT_EQ(game.prefs().getInt(key), 0) << key;
     }
-    click("Canvas/Wardrobe/Tabs/ClothesPanel/Undress");
+    click(at("TabRow/ClothesTab"));
+    click(at("Tabs/ClothesPanel/Undress"));
     EXPECT_EQ(game.prefs().getInt("Shirts"), 0);
-    EXPECT_EQ(childrenOf(game.world(), "Canvas/Wardrobe/Preview/BodyPoint"),
-              std::vector<std::string>{});
+    EXPECT_EQ(preview("BodyPoint"), std::vector<std::string>{});
 }
 
-TEST_F(WardrobeRoom, EachTabBringsItsPanelToTheFront) {
+TEST_F(StoreWardrobe, AllOffTakesEveryItemOffAndEmptiesThePreview) {
+    click(at("TabRow/ClothesTab"));
+    click(at("Tabs/ClothesPanel/Slots/Slot0/WearGJacket(Clone)"));
+    game.prefs().setInt("Shoes", 4);
+    game.prefs().setInt("Pants", 2);
+    click(at("TabRow/AllOff"));
+    for (const char* key : {"Hats", "Shirts", "Pants", "Accs", "Shoes", "Watch", "Bling", "HP"}) {
+        EXPECT_EQ(game.prefs().getInt(key), 0) << key;
+    }
+    EXPECT_EQ(preview("HeadPoint"), std::vector<std::string>{});
+    EXPECT_EQ(preview("BodyPoint"), std::vector<std::string>{});
+    EXPECT_EQ(preview("ArmPoint"), std::vector<std::string>{});
+}
+
+TEST_F(StoreWardrobe, EachTabBringsItsPanelToTheFrontAndTheWardrobeOpensOnTheHats) {
     auto front = [&] {
-        const engine::Transform& tabs = game.require("Canvas/Wardrobe/Tabs").transform();
+        const engine::Transform& tabs = game.require(at("Tabs")).transform();
         return tabs.child(tabs.childCount() - 1).object().name();
     };
+    EXPECT_EQ(front(), "HatsPanel");
     for (const auto& [tab, panel] :
-         std::vector<std::pair<const char*, const char*>>{{"BeaniesTab", "BeaniePanel"},
+         std::vector<std::pair<const char*, const char*>>{{"ExtrasTab", "ExtrasPanel"},
                                                           {"HatsTab", "HatsPanel"},
                                                           {"ClothesTab", "ClothesPanel"}}) {
-        click(std::string("Canvas/Wardrobe/") + tab);
+        click(at(std::string("TabRow/") + tab));
         EXPECT_EQ(front(), panel) << tab;
+    }
+    click("Canvas/Wardrobe/Back");
+    click("Canvas/Hub/Tiles/Wardrobe");
+    EXPECT_EQ(front(), "HatsPanel");
+}
+
+// Each tab holds one inventory: the store's bought buttons are the wardrobe's, one per slot.
+TEST_F(StoreWardrobe, EachBoughtItemHasOneButtonInItsTab) {
+    for (const auto& [slot, button] : std::vector<std::pair<const char*, const char*>>{
+             {"HatsPanel/Slots/Slot0", "WearMBrown(Clone)"},
+             {"ClothesPanel/Slots/Slot0", "WearGJacket(Clone)"},
+             {"ExtrasPanel/Slots/Slot0", "Wearwatch(Clone)"},
+             {"ExtrasPanel/Slots/Slot1", "WearBLUGoggles(Clone)"},
+             {"HatsPanel/Slots/Slot1", ""}}) {
+        std::vector<std::string> expected;
+        if (*button != '\0') expected.push_back(button);
+        EXPECT_EQ(childrenOf(game.world(), at(std::string("Tabs/") + slot)), expected) << slot;
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -473,14 +474,14 @@ TEST_F(Canvas, StartsClosedOnItsOpeningPanelAndOpensAndClosesAsAWhole) {
 
 TEST_F(Canvas, EachWorldShowsOnlyItsOwnPanel) {
     w.step();
-    const std::vector<void (game::ChallengesCanvasController::*)()> choose{
-        &game::ChallengesCanvasController::chooseworld1,
-        &game::ChallengesCanvasController::chooseworld2,
-        &game::ChallengesCanvasController::chooseworld3,
-        &game::ChallengesCanvasController::chooseworld4,
-        &game::ChallengesCanvasController::chooseworld5};
+    // Called through lambdas: GCC's alignment check misreads a call through a member pointer.
+    using Controller = game::ChallengesCanvasController;
+    const std::vector<std::function<void(Controller&)>> choose{
+        [](Controller& c) { c.chooseworld1(); }, [](Controller& c) { c.chooseworld2(); },
+        [](Controller& c) { c.chooseworld3(); }, [](Controller& c) { c.chooseworld4(); },
+        [](Controller& c) { c.chooseworld5(); }};
     for (std::size_t i = 0; i < choose.size(); ++i) {
-        (controller->*choose[i])();
+        choose[i](*controller);
         std::vector<bool> expected(6, false);
         expected[i + 1] = true;
         EXPECT_EQ(shown(), expected) << "world " << i + 1;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -196,19 +197,20 @@ TEST_F(WorldMap, ItsButtonsAreShutAtStartWhateverTheSceneSaid) {
 }
 
 TEST_F(WorldMap, EachWarpSavesTheWalletAndLoadsItsWorld) {
+    // Called through lambdas: GCC's alignment check misreads a call through a member pointer.
     const struct {
         const char* name;
-        void (Warpcontroller::*warp)();
+        std::function<void(Warpcontroller&)> warp;
         int scene;
-    } warps[] = {{"warptoTheValley", &Warpcontroller::warptoTheValley, 1},
-                 {"warptoWinter", &Warpcontroller::warptoWinter, 3}};
+    } warps[] = {{"warptoTheValley", [](Warpcontroller& m) { m.warptoTheValley(); }, 1},
+                 {"warptoWinter", [](Warpcontroller& m) { m.warptoWinter(); }, 3}};
     for (const auto& c : warps) {
         SCOPED_TRACE(c.name);
         w.loads.clear();
         open();
         wallet->Coinz = 17;
         wallet->orangesauceBottles = 2;
-        (map->*c.warp)();
+        c.warp(*map);
         w.stepFrames(1);
         EXPECT_EQ(w.loads, std::vector<int>{c.scene});
         EXPECT_EQ(w.prefs().getInt("Coinz"), 17);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/core/Ref.hpp"
+#include "engine/reflect/Registry.hpp"
+#include "game/challenges/PassCounter.hpp"
+
+namespace game {
+
+class Tundrachallenge;
+
+// Counts every enemy the player jumps over.
+class EnemyShoe : public PassCounter {
+public:
+    EnemyShoe() : PassCounter(false) {}
+
+    engine::Ref<Tundrachallenge> _TC;
+
+    static void reflect(engine::ClassBuilder<EnemyShoe>& c) { PassCounter::reflect(c); }
+
+protected:
+    bool findJudge() override;
+    bool hasJudge() const override { return !_TC.empty(); }
+    bool counts(const engine::Object& other) const override;
+    void addPass() override;
+};
+
+}  // namespace game
