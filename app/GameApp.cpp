@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/AutoPlayer.hpp"
 #include "app/GameAssembly.hpp"
 #include "app/SaveFile.hpp"
 #include "app/StateDump.hpp"
@@ -62,6 +63,7 @@ GameApp::GameApp(Options options) : options_(std::move(options)) {}
 
 GameApp::~GameApp() {
     // The world's components talk to the systems and the window; take it down first.
+    autoPlayer_.reset();
     game_.reset();
     window_.reset();
     if (prefs_) prefs_->flush();
@@ -103,6 +105,10 @@ bool GameApp::setUp() {
     engine::WindowOptions windowOptions;
     windowOptions.headless = options_.headless;
     windowOptions.targetFps = options_.headless ? 0 : settings.value("targetFps", 60);
+    windowOptions.log = &log_;
+    // readSettings checked the name.
+    windowOptions.present = engine::presentPathNamed(settings.value("present", "automatic"))
+                                .value_or(engine::PresentPath::Automatic);
     try {
         window_ = std::make_unique<engine::Window>(windowOptions);
     } catch (const engine::RenderError& e) {
@@ -133,6 +139,23 @@ bool GameApp::setUp() {
     ui_ = &systems.ui;
     render_ = systems.render;
     engine::World& world = *world_;
+    // Headless frames are looked at only by screenshots.
+    if (options_.headless) {
+        render_->setSchedule(options_.drawEveryFrame ? engine::RenderSystem::Schedule::EveryFrame
+                                                     : engine::RenderSystem::Schedule::OnRequest);
+    }
+    if (options_.autoplay) {
+        const auto hand = [this](bool press) {
+            return [this, press](const std::string& path) {
+                engine::Object* control = findAny(*world_, path);
+                if (control == nullptr) return;
+                const std::string why = press ? ui_->press(*control) : ui_->release(*control);
+                if (!why.empty()) log_.debug("autoplay: " + why);
+            };
+        };
+        autoPlayer_ =
+            std::make_unique<AutoPlayer>(world, AutoPlayer::Hands{hand(true), hand(false)});
+    }
 
     if (options_.script) {
         std::string error;
@@ -149,6 +172,18 @@ bool GameApp::setUp() {
     }
     lastTicks_ = SDL_GetPerformanceCounter();
     return true;
+}
+
+bool GameApp::screenshotDue(std::int64_t frame) const {
+    for (const auto& shot : options_.screenshots) {
+        if (shot.frame == frame) return true;
+    }
+    for (std::size_t i = nextCommand_; i < script_.commands.size(); ++i) {
+        const ScriptCommand& command = script_.commands[i];
+        if (command.frame > frame) break;
+        if (command.kind == ScriptCommand::Kind::Screenshot) return true;
+    }
+    return false;
 }
 
 bool GameApp::openStore() {
@@ -329,6 +364,8 @@ int GameApp::run() {
         }
         ++frame_;
         if (!runCommands(frame_)) return 1;
+        if (autoPlayer_) autoPlayer_->look();
+        if (screenshotDue(frame_)) render_->requestFrame();
         input_->setViewport(window_->viewport());
         input_->setBlocked(ads_->showing());
         world_->step(frameSeconds());
@@ -345,9 +382,17 @@ int GameApp::run() {
         for (const auto& shot : options_.screenshots) {
             if (shot.frame == frame_ && !saveScreenshot(shot.path)) return 1;
         }
-        window_->present();
         if (application->quitRequested()) break;
-        if (!options_.headless) window_->waitForNextFrame();
+        if (!options_.headless) {
+            // Nothing changed: the window still shows this frame.
+            const bool drew = render_->drewLastFrame();
+            if (drew) {
+                window_->present(render_->changedAreas());
+            } else {
+                window_->rest();
+            }
+            window_->waitForNextFrame(drew);
+        }
     }
     if (options_.dumpState && !writeDump(*options_.dumpState)) return 1;
     return failed_ ? 1 : 0;

@@ -21,6 +21,7 @@ class World;
 
 namespace app {
 
+class AutoPlayer;
 class GameAssembly;
 
 // The game binary: a window (or an offscreen one), the world with every platform system, the
@@ -53,6 +54,7 @@ private:
     bool runCommands(std::int64_t frame);
     bool runCommand(const ScriptCommand& command);
     bool saveScreenshot(const std::string& path);
+    bool screenshotDue(std::int64_t frame) const;
     bool writeDump(const std::string& path);
     float frameSeconds();
     void fail(const std::string& message, int status = 1);
@@ -69,6 +71,7 @@ private:
     engine::UiSystem* ui_ = nullptr;
     engine::RenderSystem* render_ = nullptr;
     engine::TestAdService* ads_ = nullptr;
+    std::unique_ptr<AutoPlayer> autoPlayer_;
     Script script_;
     std::size_t nextCommand_ = 0;
     std::int64_t frame_ = 0;

@@ -41,6 +41,8 @@ std::string usage() {
            "  --screenshot FRAME:PATH save a PNG of that frame (may be repeated)\n"
            "  --dump-state PATH       write the state as JSON at the end of the run\n"
            "  --content DIR           read scenes, art and sounds from DIR\n"
+           "  --autoplay              the dinosaur plays itself: jumps and ducks past hazards\n"
+           "  --draw-every-frame      headless: draw every frame, not only screenshots\n"
            "  --export-save FILE      write the progress store to FILE as JSON and exit\n"
            "  --import-save FILE      replace the progress store with FILE before the first frame\n"
            "  --help                  show this text\n"
@@ -141,6 +143,10 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         const std::string& arg = args[i];
         if (arg == "--headless") {
             o.headless = true;
+        } else if (arg == "--autoplay") {
+            o.autoplay = true;
+        } else if (arg == "--draw-every-frame") {
+            o.drawEveryFrame = true;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (arg == "--version") {

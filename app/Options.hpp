@@ -24,6 +24,10 @@ struct Options {
     std::vector<ScreenshotRequest> screenshots;
     std::optional<std::string> dumpState;
     std::optional<std::string> contentDir;
+    // Headless: compose every frame rather than only the frames a screenshot reads.
+    bool drawEveryFrame = false;
+    // The dinosaur plays itself (jumps ground hazards, ducks under birds).
+    bool autoplay = false;
     std::optional<std::string> exportSave;
     std::optional<std::string> importSave;
     bool help = false;

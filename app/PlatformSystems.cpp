@@ -1,6 +1,7 @@
 #include "app/PlatformSystems.hpp"
 
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 
 #include "engine/animation/RenderAssets.hpp"
@@ -13,6 +14,7 @@
 #include "engine/input/InputSettingsError.hpp"
 #include "engine/physics/Physics2D.hpp"
 #include "engine/render/RenderSystem.hpp"
+#include "engine/render/Window.hpp"
 #include "engine/services/AdCard.hpp"
 #include "engine/services/Application.hpp"
 #include "engine/services/Settings.hpp"
@@ -69,6 +71,11 @@ nlohmann::json readSettings(const std::string& contentDir) {
                               std::to_string(kMaxTargetFps) + ", got " +
                               engine::JsonText::brief(value));
             }
+        } else if (key == "present") {
+            if (!value.is_string() || !engine::presentPathNamed(value.get<std::string>())) {
+                fail(key, "expected \"automatic\", \"renderer\" or \"surface\", got " +
+                              engine::JsonText::brief(value));
+            }
         } else if (key == "mail") {
             // The feedback mail's recipients, each a text (see the store's character pages).
             if (!value.is_object()) {
@@ -82,7 +89,7 @@ nlohmann::json readSettings(const std::string& contentDir) {
                 }
             }
         } else if (key != "input") {
-            fail(key, "unknown key (expected gameIdentifier, targetFps, mail, input)");
+            fail(key, "unknown key (expected gameIdentifier, targetFps, mail, present, input)");
         }
     }
     try {
@@ -118,8 +125,15 @@ engine::RenderSystem& addRenderSystem(engine::World& world, engine::Window& wind
                                       engine::TestAdService& ads) {
     auto& render = world.addSystem(std::make_unique<engine::RenderSystem>(window));
     render.addOverlay(
-        [](engine::World& w, engine::RenderSystem& r) { engine::UiRenderer::draw(w, r); });
+        [](engine::World& w, engine::RenderSystem& r, std::vector<SDL_Rect>& changed) {
+            engine::UiRenderer::update(w, r, changed);
+        },
+        [](engine::World& w, engine::RenderSystem& r) { engine::UiRenderer::composite(w, r); });
+    auto card = std::make_shared<engine::AdCard>();
     render.addOverlay(
+        [&ads, card](engine::World&, engine::RenderSystem& r, std::vector<SDL_Rect>& changed) {
+            card->update(ads, r, changed);
+        },
         [&ads](engine::World&, engine::RenderSystem& r) { engine::AdCard::draw(ads, r); });
     return render;
 }

@@ -4,6 +4,7 @@
 
 #include "app/GameAssembly.hpp"
 #include "engine/core/World.hpp"
+#include "engine/render/RenderSystem.hpp"
 #include "engine/render/Window.hpp"
 
 namespace bench {
@@ -34,7 +35,9 @@ void AppWorld::startDrawing() {
     options.headless = true;
     options.targetFps = 0;
     window_ = std::make_unique<engine::Window>(options);
-    app::addRenderSystem(*world_, *window_, *ads_);
+    // Whole frames, as a window draws them while the game moves.
+    app::addRenderSystem(*world_, *window_, *ads_)
+        .setSchedule(engine::RenderSystem::Schedule::EveryFrame);
 }
 
 void AppWorld::frame() {

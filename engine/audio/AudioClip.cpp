@@ -42,7 +42,8 @@ AudioClip::AudioClip(std::string name, int channels, std::vector<float> samples)
     samples_ = std::make_shared<ClipSamples>(std::move(samples));
 }
 
-AudioClip AudioClip::synthesised(std::string name, std::int64_t frames, Synthesis synthesis) {
+AudioClip AudioClip::synthesised(std::string name, std::int64_t frames, Synthesis synthesis,
+                                 bool ahead) {
     if (frames < 0 || !synthesis) {
         throw std::invalid_argument("AudioClip " + name +
                                     ": a synthesis needs a length and a maker");
@@ -52,7 +53,7 @@ AudioClip AudioClip::synthesised(std::string name, std::int64_t frames, Synthesi
     clip.frames_ = frames;
     clip.samples_ =
         std::make_shared<ClipSamples>(clip.name_, std::size_t(frames), std::move(synthesis));
-    clip.samples_->queue(false);
+    if (ahead) clip.samples_->queue(false);
     return clip;
 }
 

@@ -28,8 +28,10 @@ public:
     AudioClip(std::string name, int channels, std::vector<float> samples);
 
     // A mono clip of `frames` frames whose samples `synthesis` makes on the synth worker, which
-    // begins on it at once. Making another number of samples, or throwing, fails the clip.
-    static AudioClip synthesised(std::string name, std::int64_t frames, Synthesis synthesis);
+    // begins on it at once; without `ahead`, only once something wants to play or read them.
+    // Making another number of samples, or throwing, fails the clip.
+    static AudioClip synthesised(std::string name, std::int64_t frames, Synthesis synthesis,
+                                 bool ahead = true);
 
     // Reads a WAV file in any format SDL understands and converts it to float at kSampleRate;
     // more than two channels are mixed down to stereo. Named after the file's stem. Throws

@@ -8,10 +8,10 @@ namespace engine {
 
 namespace {
 constexpr int kDeviceFrames = 512;
-constexpr int kSilentChunkFrames = 1024;
 }  // namespace
 
 AudioDevice::AudioDevice(Log& log, bool silent) {
+    mixer_.setHeard(false);
     if (silent) return;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log.warning(std::string("audio: cannot start SDL audio, running silent: ") +
@@ -35,6 +35,7 @@ AudioDevice::AudioDevice(Log& log, bool silent) {
         subsystemStarted_ = false;
         return;
     }
+    mixer_.setHeard(true);
     SDL_PauseAudioDevice(device_, 0);
 }
 
@@ -55,12 +56,7 @@ void AudioDevice::advanceSilent(float realSeconds) {
     pendingFrames_ += double(std::min(realSeconds, kLongestFrame)) * AudioClip::kSampleRate;
     auto frames = std::int64_t(std::floor(pendingFrames_));
     pendingFrames_ -= double(frames);
-    scratch_.resize(2 * kSilentChunkFrames);
-    while (frames > 0) {
-        const int chunk = int(std::min<std::int64_t>(frames, kSilentChunkFrames));
-        mixer_.renderUnheard(scratch_.data(), chunk);
-        frames -= chunk;
-    }
+    mixer_.advanceUnheard(int(frames));
 }
 
 }  // namespace engine

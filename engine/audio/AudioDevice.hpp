@@ -11,7 +11,8 @@ namespace engine {
 
 // The sound output: SDL's default device, float stereo at AudioClip::kSampleRate, whose callback
 // renders the mixer. Silent when asked (headless runs, tests) or when no device can be opened;
-// the mixer then still takes plays, records them and moves its voices on in advanceSilent.
+// the mixer then still takes plays, records them and moves its voices on in advanceSilent, without
+// mixing (or synthesising) a sample.
 class AudioDevice {
 public:
     AudioDevice(Log& log, bool silent);
@@ -33,7 +34,6 @@ private:
     SDL_AudioDeviceID device_ = 0;
     bool subsystemStarted_ = false;
     double pendingFrames_ = 0.0;
-    std::vector<float> scratch_;
 };
 
 }  // namespace engine

@@ -296,7 +296,7 @@ void Mixer::startVoice(int owner, bool main, std::shared_ptr<const AudioClip> cl
         if (!frameIsSilent(samples->data(), clip->channels(), 0)) fadeIn(v);
     } else {
         v.begun = false;
-        clip->hurry();
+        if (heard_) clip->hurry();
     }
     v.clip = std::move(clip);
     voices_.push_back(std::move(v));
@@ -398,6 +398,21 @@ void Mixer::render(float* stereo, int frames) {
 
 void Mixer::renderUnheard(float* stereo, int frames) {
     renderAll(stereo, frames, false);
+}
+
+void Mixer::advanceUnheard(int frames) {
+    if (frames <= 0) return;
+    const std::lock_guard lock(mutex_);
+    for (std::size_t i = 0; i < voices_.size();) {
+        Voice& v = voices_[i];
+        // A tail is only fading out; a failed clip never sounds.
+        const bool goesOn = v.role != Role::Tail && !v.clip->failed() && skipUnmade(v, frames);
+        if (goesOn) {
+            ++i;
+        } else {
+            removeVoice(i);
+        }
+    }
 }
 
 void Mixer::renderAll(float* stereo, int frames, bool heard) {

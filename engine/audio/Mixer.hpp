@@ -69,6 +69,12 @@ public:
     // still being synthesised moves on as though it sounded, and when voices end depends only on
     // the clips' lengths, never on how soon their samples are made.
     void renderUnheard(float* stereo, int frames);
+    // Moves every voice on by `frames` without mixing anything, for a device that plays into
+    // nowhere and never will: no samples are read, so none need making. Plays end when they
+    // would have ended heard.
+    void advanceUnheard(int frames);
+    // Unheard, a play does not hurry its clip's synthesis.
+    void setHeard(bool heard) { heard_ = heard; }
 
     // Every play, one-shot and stop in call order (game thread only); the oldest half is dropped
     // when it grows past kMaxRecords.
@@ -125,6 +131,7 @@ private:
     int voiceLimit_;
     float masterTarget_ = 1.0f;
     float masterGain_ = 1.0f;
+    bool heard_ = true;
 };
 
 }  // namespace engine

@@ -186,10 +186,11 @@ std::vector<float> MusicPattern::synthesise(std::stop_token stop) const {
     return mono;
 }
 
-AudioClip MusicPattern::render(std::string name) const {
+AudioClip MusicPattern::render(std::string name, bool ahead) const {
     return AudioClip::synthesised(
         std::move(name), loopFrames(),
-        [pattern = *this](std::stop_token stop) { return pattern.synthesise(std::move(stop)); });
+        [pattern = *this](std::stop_token stop) { return pattern.synthesise(std::move(stop)); },
+        ahead);
 }
 
 }  // namespace engine

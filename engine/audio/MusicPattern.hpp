@@ -57,7 +57,7 @@ public:
     // One loop of the tune. Notes that ring past the end are wrapped around to the start, so the
     // clip loops without a seam. The clip's length is there at once; its samples are synthesised
     // on the synth worker (AudioClip::samples waits for them).
-    AudioClip render(std::string name) const;
+    AudioClip render(std::string name, bool ahead = true) const;
     // The loop's mono samples, made on the calling thread; given up, half made, once `stop` is
     // requested.
     std::vector<float> synthesise(std::stop_token stop = {}) const;

@@ -108,10 +108,11 @@ std::vector<float> SynthRecipe::synthesise(std::stop_token stop) const {
     return mono;
 }
 
-AudioClip SynthRecipe::render(std::string name) const {
+AudioClip SynthRecipe::render(std::string name, bool ahead) const {
     return AudioClip::synthesised(
         std::move(name), frameCount(),
-        [recipe = *this](std::stop_token stop) { return recipe.synthesise(std::move(stop)); });
+        [recipe = *this](std::stop_token stop) { return recipe.synthesise(std::move(stop)); },
+        ahead);
 }
 
 }  // namespace engine

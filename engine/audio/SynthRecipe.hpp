@@ -37,7 +37,7 @@ public:
     float duration() const;  // seconds
     // The same recipe always renders the same samples. The clip's length is there at once; its
     // samples are synthesised on the synth worker (AudioClip::samples waits for them).
-    AudioClip render(std::string name) const;
+    AudioClip render(std::string name, bool ahead = true) const;
     std::int64_t frameCount() const;
     // The mono samples, made on the calling thread; given up, half made, once `stop` is
     // requested.

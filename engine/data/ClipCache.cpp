@@ -42,9 +42,10 @@ std::shared_ptr<const AudioClip> ClipCache::load(const std::string& name) const 
     }
     const std::filesystem::path relative(name);
     if (*relative.begin() == "music") {
-        return std::make_shared<const AudioClip>(MusicPattern::load(file.string()).render(name));
+        return std::make_shared<const AudioClip>(
+            MusicPattern::load(file.string()).render(name, ahead_));
     }
-    return std::make_shared<const AudioClip>(SynthRecipe::load(file.string()).render(name));
+    return std::make_shared<const AudioClip>(SynthRecipe::load(file.string()).render(name, ahead_));
 }
 
 }  // namespace engine

@@ -20,11 +20,15 @@ public:
     // content file, the file is missing or it is not a valid recipe, pattern or WAV.
     std::shared_ptr<const AudioClip> get(const std::string& name, std::string& why);
     std::size_t size() const { return clips_.size(); }
+    // Whether synthesised clips are made on the synth worker as soon as they are loaded (for a
+    // device that plays them), or only once they are played or read (a silent device).
+    void setSynthesiseAhead(bool ahead) { ahead_ = ahead; }
 
 private:
     std::shared_ptr<const AudioClip> load(const std::string& name) const;
 
     std::filesystem::path root_;
+    bool ahead_ = true;
     std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> clips_;
 };
 

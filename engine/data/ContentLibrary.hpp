@@ -58,6 +58,9 @@ public:
         return sprites_.find(name);
     }
 
+    // See ClipCache::setSynthesiseAhead.
+    void setSynthesiseAhead(bool ahead) { clips_.setSynthesiseAhead(ahead); }
+
 private:
     std::unique_ptr<PreparedScene> prepare(const std::filesystem::path& file,
                                            ValidationReport& report);

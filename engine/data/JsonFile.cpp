@@ -12,35 +12,6 @@ namespace {
 
 using Json = nlohmann::json;
 
-// Walks the text like a plain pointer and leaves the end of what the parser has consumed in
-// `reached`, so the parse events below know where in the file they are.
-class TrackedChars {
-public:
-    using iterator_category = std::input_iterator_tag;
-    using value_type = char;
-    using difference_type = std::ptrdiff_t;
-    using pointer = const char*;
-    using reference = const char&;
-
-    TrackedChars(const char* at, const char** reached) : at_(at), reached_(reached) {}
-    reference operator*() const { return *at_; }
-    TrackedChars& operator++() {
-        *reached_ = ++at_;
-        return *this;
-    }
-    TrackedChars operator++(int) {
-        TrackedChars before = *this;
-        ++*this;
-        return before;
-    }
-    friend bool operator==(const TrackedChars& a, const TrackedChars& b) { return a.at_ == b.at_; }
-    friend bool operator!=(const TrackedChars& a, const TrackedChars& b) { return a.at_ != b.at_; }
-
-private:
-    const char* at_;
-    const char** reached_;
-};
-
 // nlohmann words its errors as "[json.exception.parse_error.101] parse error at line 1, column 2:
 // syntax error ..."; keep the reason, the position is worked out from the offset.
 std::string reasonOf(const nlohmann::detail::exception& e) {
@@ -79,21 +50,15 @@ public:
     bool key(std::string& name) {
         auto& members = stack_.back()->get_ref<Json::object_t&>();
         const auto [at, added] = members.emplace(name, nullptr);
-        if (!added) return fail(consumed(), "key \"" + name + "\" is given twice in one object");
+        if (!added) return fail(consumed(), JsonFile::givenTwice(name));
         slot_ = &at->second;
         return true;
     }
 
     bool parse_error(std::size_t position, const std::string& token,
                      const nlohmann::detail::exception& e) {
-        if (e.id == 406) {
-            // `position` is the number's last character; the number is shown from its first.
-            const std::size_t first = position >= token.size() ? position - token.size() + 1 : 1;
-            return fail(first, "number " + token +
-                                   " is out of range (a number must lie within about "
-                                   "-1.8e308 to 1.8e308)");
-        }
-        return fail(position, "malformed JSON: " + reasonOf(e));
+        const JsonFile::Stop stop = JsonFile::stopOf(position, token, e);
+        return fail(stop.byte, stop.message);
     }
 
     Json& document() { return document_; }
@@ -131,10 +96,7 @@ private:
     }
 
     bool open(Json container) {
-        if (int(stack_.size()) >= JsonFile::kMaxDepth) {
-            return fail(consumed(), "values nest deeper than " +
-                                        std::to_string(JsonFile::kMaxDepth) + " levels");
-        }
+        if (int(stack_.size()) >= JsonFile::kMaxDepth) return fail(consumed(), JsonFile::tooDeep());
         stack_.push_back(place(std::move(container)));
         return true;
     }
@@ -158,6 +120,14 @@ private:
 std::optional<nlohmann::json> JsonFile::read(const std::filesystem::path& file,
                                              const std::string& displayName,
                                              ValidationReport& report) {
+    const auto text = readText(file, displayName, report);
+    if (!text) return std::nullopt;
+    return parse(*text, displayName, report);
+}
+
+std::optional<std::string> JsonFile::readText(const std::filesystem::path& file,
+                                              const std::string& displayName,
+                                              ValidationReport& report) {
     std::ifstream in(file, std::ios::binary | std::ios::ate);
     std::string text;
     if (in) {
@@ -173,7 +143,27 @@ std::optional<nlohmann::json> JsonFile::read(const std::filesystem::path& file,
              0});
         return std::nullopt;
     }
-    return parse(text, displayName, report);
+    return text;
+}
+
+JsonFile::Stop JsonFile::stopOf(std::size_t position, const std::string& token,
+                                const nlohmann::detail::exception& e) {
+    if (e.id == 406) {
+        // `position` is the number's last character; the number is shown from its first.
+        const std::size_t first = position >= token.size() ? position - token.size() + 1 : 1;
+        return {first, "number " + token +
+                           " is out of range (a number must lie within about -1.8e308 to "
+                           "1.8e308)"};
+    }
+    return {position, "malformed JSON: " + reasonOf(e)};
+}
+
+std::string JsonFile::tooDeep() {
+    return "values nest deeper than " + std::to_string(kMaxDepth) + " levels";
+}
+
+std::string JsonFile::givenTwice(const std::string& key) {
+    return "key \"" + key + "\" is given twice in one object";
 }
 
 std::optional<nlohmann::json> JsonFile::read(const std::filesystem::path& file,
@@ -188,8 +178,8 @@ std::optional<nlohmann::json> JsonFile::parse(std::string_view text, const std::
                                               ValidationReport& report) {
     const char* reached = text.data();
     DocumentBuilder builder(text.data(), reached);
-    const TrackedChars first(text.data(), &reached);
-    const TrackedChars last(text.data() + text.size(), &reached);
+    const JsonFile::TrackedChars first(text.data(), &reached);
+    const JsonFile::TrackedChars last(text.data() + text.size(), &reached);
     if (Json::sax_parse(first, last, &builder)) return std::move(builder.document());
     const Position at = positionOf(text, builder.errorAt());
     report.error({displayName, "", "", "", builder.error(), at.line, at.column});

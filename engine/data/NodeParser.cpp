@@ -67,38 +67,44 @@ std::string NodeParser::shapeProblem(const FieldInfo& field, const nlohmann::jso
     return "";
 }
 
+void NodeParser::problem(const ObjectNode* node, ValidationReport::Problem problem) {
+    if (held_ != nullptr) {
+        held_->push_back({node, std::move(problem)});
+        return;
+    }
+    if (node != nullptr) problem.object = node->path();
+    report_.error(std::move(problem));
+}
+
 void NodeParser::error(const ObjectNode* node, std::string component, std::string field,
                        std::string message) {
-    report_.error({*file_, node ? node->path() : "", std::move(component), std::move(field),
-                   std::move(message), 0, 0});
+    problem(node, {*file_, "", std::move(component), std::move(field), std::move(message), 0, 0});
 }
 
-void NodeParser::objects(nlohmann::json& list, ObjectNode* parent,
-                         std::vector<std::unique_ptr<ObjectNode>>& into, const std::string& where) {
-    if (!list.is_array()) {
-        error(parent, "", where, "expected a list of objects, got " + shown(list));
-        return;
+void NodeParser::reportHeld(std::vector<Held>& held) {
+    for (Held& h : held) {
+        if (h.node != nullptr) h.problem.object = h.node->path();
+        report_.error(std::move(h.problem));
     }
-    // Deeper trees than any scene needs are refused before they can exhaust the stack.
-    constexpr int kMaxDepth = 100;
-    if (depth_ >= kMaxDepth) {
-        error(parent, "", where,
-              "objects nest deeper than " + std::to_string(kMaxDepth) + " levels");
-        return;
-    }
-    ++depth_;
-    into.reserve(into.size() + list.size());
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        auto node = object(list[i], parent, where + "[" + std::to_string(i) + "]");
-        if (node) into.push_back(std::move(node));
-    }
-    --depth_;
+    held.clear();
 }
 
-std::unique_ptr<ObjectNode> NodeParser::object(nlohmann::json& description, ObjectNode* parent,
-                                               const std::string& where) {
+std::string NodeParser::notAnObject(const nlohmann::json& value) {
+    return "expected an object {\"name\": ...}, got " + shown(value);
+}
+
+std::string NodeParser::notAList(const nlohmann::json& value) {
+    return "expected a list of objects, got " + shown(value);
+}
+
+std::string NodeParser::tooDeep() {
+    return "objects nest deeper than " + std::to_string(kMaxDepth) + " levels";
+}
+
+std::unique_ptr<ObjectNode> NodeParser::describe(nlohmann::json& description, ObjectNode* parent,
+                                                 const std::string& where) {
     if (!description.is_object()) {
-        error(parent, "", where, "expected an object {\"name\": ...}, got " + shown(description));
+        error(parent, "", where, notAnObject(description));
         return nullptr;
     }
     if (description.contains("template")) return placement(description, parent, where);
@@ -121,9 +127,6 @@ std::unique_ptr<ObjectNode> NodeParser::object(nlohmann::json& description, Obje
     }
     if (const auto list = description.find("components"); list != description.end())
         components(*node, *list);
-    if (const auto list = description.find("children"); list != description.end()) {
-        objects(*list, node.get(), node->children, "children");
-    }
     return node;
 }
 
@@ -160,9 +163,6 @@ std::unique_ptr<ObjectNode> NodeParser::placement(nlohmann::json& description, O
     }
     if (const auto list = description.find("components"); list != description.end())
         components(*node, *list);
-    if (const auto list = description.find("children"); list != description.end()) {
-        objects(*list, node.get(), node->children, "children");
-    }
     return node;
 }
 
@@ -292,16 +292,16 @@ void NodeParser::overrides(nlohmann::json& overrides, const std::vector<ObjectNo
         std::string why;
         const auto reference = ReferenceText::parse(key, &why);
         if (!reference) {
-            report_.error({*file_, key, "", "", "override path: " + why, 0, 0});
+            problem(nullptr, {*file_, key, "", "", "override path: " + why, 0, 0});
             continue;
         }
         bool ambiguous = false;
         std::string missing;
         ObjectNode* node = ObjectNode::find(roots, reference->path, ambiguous, missing);
         if (node == nullptr) {
-            report_.error({*file_, reference->path, reference->className, "",
-                           "override path not found in " + owner + " (no \"" + missing + "\")", 0,
-                           0});
+            problem(nullptr,
+                    {*file_, reference->path, reference->className, "",
+                     "override path not found in " + owner + " (no \"" + missing + "\")", 0, 0});
             continue;
         }
         int component = -1;
@@ -315,17 +315,17 @@ void NodeParser::overrides(nlohmann::json& overrides, const std::vector<ObjectNo
                 }
             }
             if (component < 0) {
-                report_.error({*file_, reference->path, reference->className, "",
-                               "override path not found in " + owner + " (the object has no " +
-                                   reference->className + "[" + std::to_string(reference->index) +
-                                   "])",
-                               0, 0});
+                problem(nullptr,
+                        {*file_, reference->path, reference->className, "",
+                         "override path not found in " + owner + " (the object has no " +
+                             reference->className + "[" + std::to_string(reference->index) + "])",
+                         0, 0});
                 continue;
             }
         }
         if (!values.is_object()) {
-            report_.error(
-                {*file_, key, "", "", "expected {\"field\": value}, got " + shown(values), 0, 0});
+            problem(nullptr, {*file_, key, "", "",
+                              "expected {\"field\": value}, got " + shown(values), 0, 0});
             continue;
         }
         targets.push_back({node, component, &values});

@@ -14,21 +14,43 @@ namespace engine {
 
 struct FieldInfo;
 
-// Reads object descriptions of one content file into ObjectNodes and reports, under that file,
+// Turns object descriptions of one content file into ObjectNodes and reports, under that file,
 // every problem that shows without looking at other objects: unknown keys, classes and fields,
 // values of the wrong kind, bad layers. Template placements become copies of the checked template.
-// Field values are moved out of the JSON it is given.
+// Field values are moved out of the JSON it is given. NodeReader reads the files and their
+// children; this class checks each description.
 class NodeParser {
 public:
+    // Deeper trees than any scene needs are refused before they can exhaust the stack.
+    static constexpr int kMaxDepth = 100;
+
+    // A problem held back until the file is read: its object's path is worked out then, once
+    // every name in the file is known.
+    struct Held {
+        const ObjectNode* node = nullptr;
+        ValidationReport::Problem problem;
+    };
+
     NodeParser(const ContentSources& sources, ValidationReport& report, std::string file,
                std::set<std::string>& usedTemplates);
 
-    // A list of descriptions under `parent` (null for roots), appended to `into`; `where` names the
-    // list in messages ("objects", "children").
-    void objects(nlohmann::json& list, ObjectNode* parent,
-                 std::vector<std::unique_ptr<ObjectNode>>& into, const std::string& where);
-    std::unique_ptr<ObjectNode> object(nlohmann::json& description, ObjectNode* parent,
-                                       const std::string& where);
+    const std::string& file() const { return *file_; }
+    // Problems go to `into` rather than to the report, until called with null.
+    void holdProblems(std::vector<Held>* into) { held_ = into; }
+    // Reports held problems with the paths their objects have now.
+    void reportHeld(std::vector<Held>& held);
+    // A problem of the object `node` (null: of the file, or of the list under `parent`).
+    void error(const ObjectNode* node, std::string component, std::string field,
+               std::string message);
+
+    // One description, without its children (the reader makes those), under `parent` (null for a
+    // root); `where` names it in messages ("objects[2]", "children[0]", "template").
+    std::unique_ptr<ObjectNode> describe(nlohmann::json& description, ObjectNode* parent,
+                                         const std::string& where);
+    // What is said of a value that is not an object description.
+    static std::string notAnObject(const nlohmann::json& value);
+    static std::string notAList(const nlohmann::json& value);
+    static std::string tooDeep();
     // Applies {"Path/To#Class[1]": {"field": value}, "Path/To": {"active": false}} to objects
     // found from `roots`; `owner` names what the paths are looked up in for messages.
     void overrides(nlohmann::json& overrides, const std::vector<ObjectNode*>& roots,
@@ -45,14 +67,13 @@ private:
                                           const std::string& where);
     void components(ObjectNode& node, nlohmann::json& list);
     void fields(ObjectNode& node, std::size_t component, nlohmann::json& values);
-    void error(const ObjectNode* node, std::string component, std::string field,
-               std::string message);
+    void problem(const ObjectNode* node, ValidationReport::Problem problem);
 
     const ContentSources& sources_;
     ValidationReport& report_;
     ObjectNode::FileName file_;
     std::set<std::string>& usedTemplates_;
-    int depth_ = 0;
+    std::vector<Held>* held_ = nullptr;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/data/ContentPath.hpp"
 #include "engine/data/JsonFile.hpp"
 #include "engine/data/NodeParser.hpp"
+#include "engine/data/NodeReader.hpp"
 
 namespace engine {
 
@@ -49,25 +50,17 @@ bool SceneComposer::compose(const std::filesystem::path& file,
 
 bool SceneComposer::composeFile(const std::filesystem::path& file, const std::string& displayName,
                                 std::vector<std::unique_ptr<ObjectNode>>& roots) {
-    auto json = JsonFile::read(file, displayName, report_);
-    if (!json) return false;
-    if (!json->is_object()) {
-        report_.error({displayName, "", "", "",
-                       "expected a scene {\"objects\": [...], \"include\": [...]}", 0, 0});
-        return false;
-    }
+    const auto text = JsonFile::readText(file, displayName, report_);
+    if (!text) return false;
+    // Templates placed in a file that turns out not to parse are not the scene's.
+    std::set<std::string> used;
+    NodeParser parser(sources_, report_, displayName, used);
+    NodeReader::Scene scene;
+    if (!NodeReader::readScene(*text, parser, report_, scene)) return false;
+    usedTemplates_.insert(used.begin(), used.end());
     stack_.push_back(identity(file));
-    NodeParser parser(sources_, report_, displayName, usedTemplates_);
-    for (const auto& [key, value] : json->items()) {
-        if (key != "objects" && key != "include") {
-            report_.error({displayName, "", "", key,
-                           "unknown key in a scene file (expected objects, include)", 0, 0});
-        }
-    }
-    if (const auto objects = json->find("objects"); objects != json->end()) {
-        parser.objects(*objects, nullptr, roots, "objects");
-    }
-    if (const auto includes = json->find("include"); includes != json->end()) {
+    for (auto& root : scene.roots) roots.push_back(std::move(root));
+    if (auto& includes = scene.include) {
         if (!includes->is_array()) {
             report_.error({displayName, "", "", "include", "expected a list of includes", 0, 0});
         } else {

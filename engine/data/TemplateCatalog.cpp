@@ -6,6 +6,7 @@
 #include "engine/data/ContentSources.hpp"
 #include "engine/data/JsonFile.hpp"
 #include "engine/data/NodeParser.hpp"
+#include "engine/data/NodeReader.hpp"
 #include "engine/data/ReferenceChecker.hpp"
 
 namespace engine {
@@ -29,12 +30,15 @@ TemplateCatalog::TemplateCatalog(const std::filesystem::path& dir,
 void TemplateCatalog::index(const std::filesystem::path& file, const std::string& displayName) {
     Entry entry;
     entry.file = displayName;
-    entry.json = JsonFile::read(file, displayName, entry.problems);
+    entry.text = JsonFile::readText(file, displayName, entry.problems);
     std::string name = file.stem().string();
-    if (entry.json && entry.json->is_object()) {
-        const auto written = entry.json->find("name");
-        if (written != entry.json->end() && written->is_string())
-            name = written->get<std::string>();
+    if (entry.text) {
+        const auto written = NodeReader::nameIn(*entry.text, displayName, entry.problems);
+        if (!written) {
+            entry.text.reset();
+        } else if (!written->empty()) {
+            name = *written;
+        }
     }
     if (const auto existing = entries_.find(name); existing != entries_.end()) {
         existing->second.problems.error(
@@ -69,10 +73,10 @@ TemplateCatalog::Entry* TemplateCatalog::expand(const std::string& name, std::st
     description->file = entry.file;
     description->report = entry.problems;
     entry.description = description;
-    if (entry.json) {
+    if (entry.text) {
         const ContentSources sources{registry_, *this, clips_, sprites_};
         NodeParser parser(sources, description->report, entry.file, description->uses);
-        description->root = parser.object(*entry.json, nullptr, "template");
+        description->root = NodeReader::readTemplate(*entry.text, parser, description->report);
         if (description->root && description->root->name != name) {
             description->report.error(
                 {entry.file, description->root->name, "", "name",
@@ -80,7 +84,7 @@ TemplateCatalog::Entry* TemplateCatalog::expand(const std::string& name, std::st
             description->root.reset();
         }
     }
-    entry.json.reset();
+    entry.text.reset();
     entry.state = State::Expanded;
     return &entry;
 }

@@ -45,7 +45,7 @@ private:
     enum class State { Unread, Expanding, Expanded, Checking, Checked };
     struct Entry {
         std::string file;
-        std::optional<nlohmann::json> json;
+        std::optional<std::string> text;  // until it is read into nodes
         ValidationReport problems;
         State state = State::Unread;
         std::shared_ptr<TemplateNode> description;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Object.hpp"
 #include "engine/core/World.hpp"
@@ -12,30 +13,131 @@
 
 namespace engine {
 
+namespace {
+
+Renderer2D makeRenderer(Window& window) {
+    if (window.presentPath() == PresentPath::WindowSurface) return Renderer2D(window.sdl());
+    return Renderer2D(window.renderer());
+}
+
+bool sameDraw(const TextureDraw& a, const TextureDraw& b) {
+    const bool samePivot = a.pivot.has_value() == b.pivot.has_value() &&
+                           (!a.pivot || (a.pivot->x == b.pivot->x && a.pivot->y == b.pivot->y));
+    return a.angleDegrees == b.angleDegrees && samePivot && a.flipX == b.flipX &&
+           a.flipY == b.flipY && a.tint == b.tint;
+}
+
+// Joins overlapping areas until none overlap, so that no pixel is drawn twice; past a handful of
+// areas one around them all is cheaper than many small ones.
+void mergeAreas(std::vector<SDL_Rect>& areas) {
+    bool merged = true;
+    while (merged) {
+        merged = false;
+        for (std::size_t i = 0; i < areas.size() && !merged; ++i) {
+            for (std::size_t j = i + 1; j < areas.size(); ++j) {
+                if (SDL_HasIntersection(&areas[i], &areas[j]) || areas.size() > 8) {
+                    SDL_UnionRect(&areas[i], &areas[j], &areas[i]);
+                    areas.erase(areas.begin() + std::ptrdiff_t(j));
+                    merged = true;
+                    break;
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+
+bool RenderSystem::SpriteDraw::operator==(const SpriteDraw& o) const {
+    return sprite == o.sprite && dest.x == o.dest.x && dest.y == o.dest.y && dest.w == o.dest.w &&
+           dest.h == o.dest.h && pixels.x == o.pixels.x && pixels.y == o.pixels.y &&
+           sameDraw(how, o.how);
+}
+
 RenderSystem::RenderSystem(Window& window)
-    : window_(window), renderer_(window.renderer()), labels_(text_), viewport_(window.viewport()) {}
+    : window_(window),
+      renderer_(makeRenderer(window)),
+      labels_(text_),
+      viewport_(window.viewport()) {}
 
 void RenderSystem::endFrame(World& world) {
     log_ = &world.log();
+    drewLast_ = false;
+    changed_.clear();
+    if (schedule_ == Schedule::OnRequest && !std::exchange(requested_, false)) return;
+
     viewport_ = window_.viewport();
-    if (sprites_.resetIfResized(viewport_)) labels_.clear();
-    // The camera's background (over black) is the first thing drawn, so it is the clear colour.
-    const Camera* camera = world.findComponent<Camera>();
-    const Color background = camera ? camera->backgroundColor : Color{0.0f, 0.0f, 0.0f, 0.0f};
-    renderer_.clear(Color{background.r * background.a, background.g * background.a,
-                          background.b * background.a, 1.0f});
-    renderer_.setClip(viewport_.contentRect());
-    if (camera != nullptr) drawWorld(world, *camera);
-    for (const auto& overlay : overlays_) overlay(world, *this);
-    renderer_.setClip(std::nullopt);
-    renderer_.drawLetterbox(viewport_);
-    // An offscreen window shows its frame to nobody: screenshots read the frame itself.
-    if (!window_.headless()) renderer_.flush();
+    bool whole = renderer_.beginFrame();
+    if (sprites_.resetIfResized(viewport_)) {
+        labels_.clear();
+        whole = true;
+    }
+    if (window_.takeExposed() || !everDrawn_ || schedule_ != Schedule::WhenChanged) whole = true;
+
+    listWorld(world, now_);
+    std::vector<SDL_Rect> overlayAreas;
+    for (const Overlay& overlay : overlays_) overlay.update(world, *this, overlayAreas);
+    const bool worldChanged = !(now_ == drawn_);
+    std::swap(drawn_, now_);
+
+    if (whole || worldChanged) {
+        compose(world, std::nullopt);
+    } else {
+        const SDL_Point size = renderer_.frameSize();
+        const SDL_Rect frame{0, 0, size.x, size.y};
+        for (SDL_Rect& area : overlayAreas) {
+            const SDL_Rect wanted = area;
+            if (!SDL_IntersectRect(&wanted, &frame, &area)) area = SDL_Rect{0, 0, 0, 0};
+        }
+        std::erase_if(overlayAreas, [](const SDL_Rect& r) { return SDL_RectEmpty(&r); });
+        // Nothing moved: nothing to draw, nothing to present.
+        if (overlayAreas.empty()) return;
+        mergeAreas(overlayAreas);
+        for (const SDL_Rect& area : overlayAreas) compose(world, area);
+        changed_ = std::move(overlayAreas);
+    }
+    if (!window_.headless()) renderer_.flush(changed_);
+    everDrawn_ = true;
+    drewLast_ = true;
     ++framesDrawn_;
 }
 
-void RenderSystem::drawWorld(World& world, const Camera& camera) {
-    const Vec2 cameraPosition = camera.transform().position();
+void RenderSystem::compose(World& world, std::optional<SDL_Rect> area) {
+    // The camera's background (over black) is the first thing drawn, so it is the clear colour.
+    const Color b = drawn_.background;
+    const Color background{b.r * b.a, b.g * b.a, b.b * b.a, 1.0f};
+    if (area) {
+        renderer_.setFrameArea(area);
+        renderer_.setClip(std::nullopt);
+        renderer_.fillRect(
+            SDL_FRect{float(area->x), float(area->y), float(area->w), float(area->h)}, background);
+    } else {
+        renderer_.clear(background);
+    }
+    renderer_.setClip(viewport_.contentRect());
+    for (const SpriteDraw& d : drawn_.sprites) {
+        try {
+            renderer_.drawTexture(sprites_.texture(*d.sprite, d.pixels.x, d.pixels.y), d.dest,
+                                  d.how);
+        } catch (const RenderError& e) {
+            if (brokenSprites_.insert(d.sprite->name).second && log_ != nullptr) {
+                log_->error(e.what());
+            }
+        }
+    }
+    for (const Overlay& overlay : overlays_) overlay.draw(world, *this);
+    renderer_.setClip(std::nullopt);
+    renderer_.drawLetterbox(viewport_);
+    renderer_.setFrameArea(std::nullopt);
+}
+
+void RenderSystem::listWorld(World& world, Scene& scene) {
+    scene.sprites.clear();
+    const Camera* camera = world.findComponent<Camera>();
+    scene.hasCamera = camera != nullptr;
+    scene.background = camera ? camera->backgroundColor : Color{0.0f, 0.0f, 0.0f, 0.0f};
+    if (camera == nullptr) return;
+    const Vec2 cameraPosition = camera->transform().position();
 
     drawList_.clear();
     world.forEachObject([&](Object& o) {
@@ -50,10 +152,11 @@ void RenderSystem::drawWorld(World& world, const Camera& camera) {
                      [](const SpriteRenderer* a, const SpriteRenderer* b) {
                          return a->sortingOrder < b->sortingOrder;
                      });
-    for (const SpriteRenderer* r : drawList_) drawSprite(*r, cameraPosition, camera.size);
+    for (const SpriteRenderer* r : drawList_) addSprite(*r, cameraPosition, camera->size, scene);
 }
 
-void RenderSystem::drawSprite(const SpriteRenderer& r, Vec2 cameraPosition, float cameraSize) {
+void RenderSystem::addSprite(const SpriteRenderer& r, Vec2 cameraPosition, float cameraSize,
+                             Scene& scene) {
     const Transform& t = r.transform();
     const Vec2 scale = t.lossyScale();
     if (scale.x == 0.0f || scale.y == 0.0f) return;
@@ -67,19 +170,16 @@ void RenderSystem::drawSprite(const SpriteRenderer& r, Vec2 cameraPosition, floa
         dest.y + dest.h < view.y) {
         return;
     }
-    const float ppu = viewport_.pixelsPerWorldUnit(cameraSize);
-    const SDL_Point pixels = SpriteCache::pixelSize(sprite, scale, ppu);
-    TextureDraw how;
-    how.angleDegrees = -t.rotation();
-    how.pivot = Viewport::pivotInRect(dest, sprite.pivot);
-    how.flipX = r.flipX != (scale.x < 0.0f);
-    how.flipY = r.flipY != (scale.y < 0.0f);
-    how.tint = r.color;
-    try {
-        renderer_.drawTexture(sprites_.texture(sprite, pixels.x, pixels.y), dest, how);
-    } catch (const RenderError& e) {
-        if (brokenSprites_.insert(sprite.name).second && log_ != nullptr) log_->error(e.what());
-    }
+    SpriteDraw d;
+    d.sprite = r.sprite;
+    d.dest = dest;
+    d.pixels = SpriteCache::pixelSize(sprite, scale, viewport_.pixelsPerWorldUnit(cameraSize));
+    d.how.angleDegrees = -t.rotation();
+    d.how.pivot = Viewport::pivotInRect(dest, sprite.pivot);
+    d.how.flipX = r.flipX != (scale.x < 0.0f);
+    d.how.flipY = r.flipY != (scale.y < 0.0f);
+    d.how.tint = r.color;
+    scene.sprites.push_back(std::move(d));
 }
 
 }  // namespace engine

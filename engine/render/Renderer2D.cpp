@@ -110,44 +110,114 @@ Renderer2D::Renderer2D(SDL_Renderer* renderer) : renderer_(renderer) {
     resizeToOutput();
 }
 
+Renderer2D::Renderer2D(SDL_Window* window) : window_(window) {
+    if (!window_) throw RenderError("Renderer2D needs a window");
+    if (!resizeToOutput()) {
+        throw RenderError(std::string("cannot compose into the window's surface: ") +
+                          SDL_GetError());
+    }
+}
+
 Renderer2D::~Renderer2D() = default;
 
 SDL_Point Renderer2D::outputSize() const {
     SDL_Point size{0, 0};
-    SDL_GetRendererOutputSize(renderer_, &size.x, &size.y);
+    if (window_ != nullptr) {
+        SDL_GetWindowSizeInPixels(window_, &size.x, &size.y);
+    } else {
+        SDL_GetRendererOutputSize(renderer_, &size.x, &size.y);
+    }
     return size;
 }
 
 bool Renderer2D::resizeToOutput() {
-    const SDL_Point size = outputSize();
-    if (size.x != frame_.width() || size.y != frame_.height()) {
-        frame_ = Image(std::max(size.x, 0), std::max(size.y, 0));
-        std::fill(frame_.data(), frame_.data() + std::size_t(frame_.width()) * frame_.height(),
-                  0xff000000u);
-        if (!clipped_) clip_ = SDL_Rect{0, 0, frame_.width(), frame_.height()};
-    }
+    beginFrame();
     return !frame_.empty();
+}
+
+bool Renderer2D::beginFrame() {
+    const Pixels before = frame_;
+    if (window_ != nullptr) {
+        // SDL hands out the same surface until the window changes size; then it makes a new one.
+        SDL_Surface* surface = SDL_GetWindowSurface(window_);
+        if (surface == nullptr) {
+            surface_ = nullptr;
+            frame_ = Pixels{};
+        } else if (surface != surface_ || surface->w != frame_.width ||
+                   surface->h != frame_.height) {
+            const SDL_PixelFormat* f = surface->format;
+            if (f->BytesPerPixel != 4 || f->Rmask != 0x00ff0000u || f->Gmask != 0x0000ff00u ||
+                f->Bmask != 0x000000ffu || surface->pitch % 4 != 0) {
+                throw RenderError(std::string("the window's surface is ") +
+                                  SDL_GetPixelFormatName(f->format) + ", not 32-bit XRGB");
+            }
+            surface_ = surface;
+            frame_ = Pixels{static_cast<std::uint32_t*>(surface->pixels), surface->w, surface->h,
+                            surface->pitch / 4};
+            for (int y = 0; y < frame_.height; ++y) {
+                pixel::fillSpan(frame_.data + std::size_t(y) * std::size_t(frame_.stride),
+                                frame_.width, 0xff000000u);
+            }
+        }
+    } else {
+        const SDL_Point size = outputSize();
+        if (size.x != ownFrame_.width() || size.y != ownFrame_.height()) {
+            ownFrame_ = Image(std::max(size.x, 0), std::max(size.y, 0));
+            std::fill(ownFrame_.data(),
+                      ownFrame_.data() + std::size_t(ownFrame_.width()) * ownFrame_.height(),
+                      0xff000000u);
+            frame_ =
+                Pixels{ownFrame_.data(), ownFrame_.width(), ownFrame_.height(), ownFrame_.width()};
+        }
+    }
+    const bool renewed = before.data != frame_.data || before.width != frame_.width ||
+                         before.height != frame_.height;
+    if (renewed) {
+        if (target_.data == before.data || target_.data == nullptr) target_ = frame_;
+        applyClip();
+    }
+    return renewed;
 }
 
 void Renderer2D::clear(Color color) {
     if (!resizeToOutput()) return;
     // The screen is opaque whatever the colour's alpha.
     const std::uint32_t c = premultipliedColour(Color{color.r, color.g, color.b, 1.0f});
-    pixel::fillFrame(frame_.data(), std::size_t(frame_.width()) * frame_.height(), c);
+    if (frame_.stride == frame_.width) {
+        pixel::fillFrame(frame_.data, std::size_t(frame_.width) * std::size_t(frame_.height), c);
+        return;
+    }
+    for (int y = 0; y < frame_.height; ++y) {
+        pixel::fillSpan(frame_.data + std::size_t(y) * std::size_t(frame_.stride), frame_.width, c);
+    }
 }
 
 void Renderer2D::setClip(std::optional<SDL_FRect> rect) {
-    const SDL_Rect all{0, 0, frame_.width(), frame_.height()};
-    clipped_ = rect.has_value();
-    if (!rect) {
-        clip_ = all;
-        return;
+    wantedClip_ = rect;
+    applyClip();
+}
+
+void Renderer2D::setFrameArea(std::optional<SDL_Rect> area) {
+    frameArea_ = area;
+    applyClip();
+}
+
+void Renderer2D::applyClip() {
+    const SDL_Rect all{0, 0, target_.width, target_.height};
+    SDL_Rect clip = all;
+    if (wantedClip_) {
+        const SDL_FRect& rect = *wantedClip_;
+        const int left = int(std::floor(rect.x));
+        const int top = int(std::floor(rect.y));
+        const SDL_Rect wanted{left, top, int(std::ceil(rect.x + rect.w)) - left,
+                              int(std::ceil(rect.y + rect.h)) - top};
+        if (!SDL_IntersectRect(&wanted, &all, &clip)) clip = SDL_Rect{0, 0, 0, 0};
     }
-    const int left = int(std::floor(rect->x));
-    const int top = int(std::floor(rect->y));
-    const SDL_Rect wanted{left, top, int(std::ceil(rect->x + rect->w)) - left,
-                          int(std::ceil(rect->y + rect->h)) - top};
-    if (!SDL_IntersectRect(&wanted, &all, &clip_)) clip_ = SDL_Rect{0, 0, 0, 0};
+    if (frameArea_ && target_.data == frame_.data) {
+        const SDL_Rect within = clip;
+        if (!SDL_IntersectRect(&within, &*frameArea_, &clip)) clip = SDL_Rect{0, 0, 0, 0};
+    }
+    clip_ = clip;
 }
 
 void Renderer2D::fillRect(const SDL_FRect& rect, Color color) {
@@ -366,11 +436,13 @@ void Renderer2D::drawTextureTransformed(const Texture& texture, const SDL_FRect&
 }
 
 void Renderer2D::setTarget(Image* layer) {
-    if (layer != nullptr &&
-        (layer->width() != frame_.width() || layer->height() != frame_.height())) {
+    if (layer != nullptr && (layer->width() != frame_.width || layer->height() != frame_.height)) {
         throw RenderError("a layer has to be as large as the frame");
     }
-    target_ = layer != nullptr ? layer : &frame_;
+    target_ = layer != nullptr
+                  ? Pixels{layer->data(), layer->width(), layer->height(), layer->width()}
+                  : frame_;
+    applyClip();
 }
 
 void Renderer2D::erase(const SDL_Rect& rect) {
@@ -380,8 +452,8 @@ void Renderer2D::erase(const SDL_Rect& rect) {
 }
 
 void Renderer2D::drawLayer(const Layer& layer) {
-    if (layer.width() != frame_.width() || layer.height() != frame_.height() ||
-        &layer.pixels() == target_) {
+    if (layer.width() != frame_.width || layer.height() != frame_.height ||
+        layer.pixels().data() == target_.data) {
         return;
     }
     for (int y = clip_.y; y < clip_.y + clip_.h; ++y) {
@@ -405,25 +477,42 @@ void Renderer2D::drawLetterbox(const Viewport& viewport, Color color) {
     for (const SDL_FRect& bar : viewport.letterboxBars()) fillRect(bar, color);
 }
 
-void Renderer2D::flush() {
-    if (frame_.empty()) return;
-    if (!upload_ || uploadSize_.x != frame_.width() || uploadSize_.y != frame_.height()) {
+void Renderer2D::flush(const std::vector<SDL_Rect>& changed) {
+    if (frame_.empty() || renderer_ == nullptr) return;
+    bool all = changed.empty();
+    if (!upload_ || uploadSize_.x != frame_.width || uploadSize_.y != frame_.height) {
         upload_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                        SDL_TEXTUREACCESS_STREAMING, frame_.width(),
-                                        frame_.height()));
+                                        SDL_TEXTUREACCESS_STREAMING, frame_.width, frame_.height));
         if (!upload_) {
             throw RenderError(std::string("cannot create the frame's texture: ") + SDL_GetError());
         }
         SDL_SetTextureBlendMode(upload_.get(), SDL_BLENDMODE_NONE);
-        uploadSize_ = SDL_Point{frame_.width(), frame_.height()};
+        uploadSize_ = SDL_Point{frame_.width, frame_.height};
+        all = true;
     }
-    SDL_UpdateTexture(upload_.get(), nullptr, frame_.data(), frame_.pitch());
+    const int pitch = frame_.stride * 4;
+    if (all) {
+        SDL_UpdateTexture(upload_.get(), nullptr, frame_.data, pitch);
+    } else {
+        for (const SDL_Rect& r : changed) {
+            SDL_UpdateTexture(
+                upload_.get(), &r,
+                frame_.data + std::size_t(r.y) * std::size_t(frame_.stride) + std::size_t(r.x),
+                pitch);
+        }
+    }
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderCopy(renderer_, upload_.get(), nullptr, nullptr);
 }
 
 Image Renderer2D::readPixels() const {
-    return frame_;
+    Image image(std::max(frame_.width, 0), std::max(frame_.height, 0));
+    for (int y = 0; y < frame_.height; ++y) {
+        const std::uint32_t* from = frame_.data + std::size_t(y) * std::size_t(frame_.stride);
+        std::copy(from, from + frame_.width,
+                  image.data() + std::size_t(y) * std::size_t(frame_.width));
+    }
+    return image;
 }
 
 }  // namespace engine

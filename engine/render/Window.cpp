@@ -7,13 +7,24 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 
+#include "engine/core/Log.hpp"
 #include "engine/render/RenderError.hpp"
 
 namespace engine {
 namespace {
 
 constexpr const char* kNoDisplay = "no display available; use --headless";
+
+// GL drivers that rasterise on the processor; presenting through them costs more than the frame.
+bool softwareGl(const char* name) {
+    if (name == nullptr) return true;
+    for (const char* known : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast", "SWR"}) {
+        if (std::strstr(name, known) != nullptr) return true;
+    }
+    return false;
+}
 
 bool hasValue(const char* variable) {
     return variable != nullptr && variable[0] != '\0';
@@ -107,6 +118,13 @@ bool windowManagerRuns(SDL_Window* window) {
 
 }  // namespace
 
+std::optional<PresentPath> presentPathNamed(const std::string& name) {
+    if (name == "automatic") return PresentPath::Automatic;
+    if (name == "renderer") return PresentPath::Renderer;
+    if (name == "surface") return PresentPath::WindowSurface;
+    return std::nullopt;
+}
+
 Window::Window(const WindowOptions& options)
     : headless_(options.headless), targetFps_(options.targetFps < 0 ? 0 : options.targetFps) {
     startVideo();
@@ -119,7 +137,7 @@ Window::Window(const WindowOptions& options)
         throw RenderError("cannot create the window: " + error);
     }
     videoStarted_ = true;
-    createRenderer();
+    createRenderer(options.present, options.log);
     refreshPixelSize();
 }
 
@@ -176,18 +194,54 @@ void Window::startVideo() {
     }
 }
 
-void Window::createRenderer() {
-    // Without this SDL shows the software renderer's frame through a GL texture, which on a
-    // machine without a display loads a GL rasteriser (memory, start-up time and a copy per frame)
-    // just to put pixels in memory that nobody sees.
-    if (headless_) {
-        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
-    } else {
-        SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
-    }
-    if (!headless_) {
+void Window::createRenderer(PresentPath wanted, Log* log) {
+    // Without this SDL shows the software renderer's frame (and the window's surface) through a
+    // GL texture, which on a machine without a graphics processor loads a GL rasteriser (memory,
+    // start-up time and a copy per frame) just to put pixels where the display reads them.
+    const bool viaGl = !headless_ && wanted != PresentPath::WindowSurface;
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, viaGl ? "1" : "0",
+                            SDL_HINT_OVERRIDE);
+    std::string why;
+    if (!headless_ && wanted != PresentPath::WindowSurface) {
         renderer_.reset(SDL_CreateRenderer(window_.get(), -1,
                                            SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+        if (wanted == PresentPath::Automatic) {
+            if (!renderer_) {
+                why = "no accelerated renderer";
+            } else if (!acceleratedIsHardware()) {
+                why = "the accelerated renderer draws on the processor";
+                renderer_.reset();
+            }
+        }
+    }
+    if (!headless_ && !renderer_ && wanted != PresentPath::Renderer) {
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
+        SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
+        if (surface != nullptr && surface->format->BytesPerPixel == 4 &&
+            surface->format->Rmask == 0x00ff0000u && surface->format->Gmask == 0x0000ff00u &&
+            surface->format->Bmask == 0x000000ffu) {
+            path_ = PresentPath::WindowSurface;
+            software_ = true;
+            vsync_ = false;
+            if (log != nullptr) {
+                log->debug("display: frames composed in the window's surface (" +
+                           (why.empty() ? std::string("asked for in settings") : why) + ")");
+            }
+            return;
+        }
+        why = surface == nullptr ? std::string("no window surface: ") + SDL_GetError()
+                                 : "the window surface is not 32-bit XRGB";
+    }
+    path_ = PresentPath::Renderer;
+    if (headless_ && wanted == PresentPath::WindowSurface) {
+        SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
+        if (surface != nullptr && surface->format->BytesPerPixel == 4 &&
+            surface->format->Rmask == 0x00ff0000u) {
+            path_ = PresentPath::WindowSurface;
+            software_ = true;
+            vsync_ = false;
+            return;
+        }
     }
     if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
     if (!renderer_) throw RenderError(std::string("cannot create a renderer: ") + SDL_GetError());
@@ -197,6 +251,25 @@ void Window::createRenderer() {
     // An offscreen window has no display to wait for, whatever its renderer claims.
     vsync_ = !headless_ && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
+    if (log != nullptr && !headless_) {
+        log->debug(std::string("display: frames presented by SDL's ") + info.name + " renderer" +
+                   (why.empty() ? "" : " (" + why + ")"));
+    }
+}
+
+bool Window::acceleratedIsHardware() const {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_.get(), &info) != 0) return false;
+    if ((info.flags & SDL_RENDERER_SOFTWARE) != 0 || std::strcmp(info.name, "software") == 0) {
+        return false;
+    }
+    if (std::strncmp(info.name, "opengl", 6) != 0) return true;
+    // The renderer's context is current on this thread once it exists.
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (getString == nullptr || SDL_GL_GetCurrentContext() == nullptr) return false;
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    return !softwareGl(reinterpret_cast<const char*>(getString(kGlRenderer)));
 }
 
 bool Window::ownsEvent(const SDL_Event& event) const {
@@ -222,6 +295,7 @@ bool Window::handleEvent(const SDL_Event& event) {
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
             minimized_ = false;
+            exposed_ = true;
             refreshPixelSize();
             return true;
         case SDL_WINDOWEVENT_HIDDEN:
@@ -229,6 +303,10 @@ bool Window::handleEvent(const SDL_Event& event) {
             return true;
         case SDL_WINDOWEVENT_SHOWN:
             hidden_ = false;
+            exposed_ = true;
+            return true;
+        case SDL_WINDOWEVENT_EXPOSED:
+            exposed_ = true;
             return true;
         case SDL_WINDOWEVENT_RESIZED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -285,7 +363,7 @@ SDL_Point Window::systemPointSize() const {
 
 SDL_Point Window::pixelSize() const {
     SDL_Point size{0, 0};
-    if (SDL_GetRendererOutputSize(renderer_.get(), &size.x, &size.y) != 0) {
+    if (!renderer_ || SDL_GetRendererOutputSize(renderer_.get(), &size.x, &size.y) != 0) {
         SDL_GetWindowSizeInPixels(window_.get(), &size.x, &size.y);
     }
     return size;
@@ -326,9 +404,9 @@ bool Window::vsyncHoldsRate() const {
     return busyInterval_ < 0.0 || busyInterval_ >= 0.85 * period;
 }
 
-void Window::waitForNextFrame() {
+void Window::waitForNextFrame(bool presenting) {
     sleptTicks_ = 0;
-    if (targetFps_ <= 0 || lastPresent_ == 0 || vsyncHoldsRate()) {
+    if (targetFps_ <= 0 || lastFrame_ == 0 || (presenting && vsyncHoldsRate())) {
         deadline_ = 0;
         return;
     }
@@ -338,7 +416,7 @@ void Window::waitForNextFrame() {
     // Deadlines follow each other by whole periods so that sleeps cut to milliseconds do not add
     // up; after a frame that overran by more than a period the schedule restarts.
     Uint64 deadline = deadline_ + period;
-    if (deadline_ == 0 || deadline + period < now) deadline = lastPresent_ + period;
+    if (deadline_ == 0 || deadline + period < now) deadline = lastFrame_ + period;
     deadline_ = deadline;
     if (now >= deadline) return;
     const Uint32 ms = Uint32((deadline - now) * 1000 / frequency);
@@ -347,16 +425,37 @@ void Window::waitForNextFrame() {
     sleptTicks_ = SDL_GetPerformanceCounter() - now;
 }
 
-void Window::present() {
-    SDL_RenderPresent(renderer_.get());
+void Window::present(const std::vector<SDL_Rect>& changed) {
+    if (path_ == PresentPath::WindowSurface) {
+        if (changed.empty()) {
+            SDL_UpdateWindowSurface(window_.get());
+        } else {
+            SDL_UpdateWindowSurfaceRects(window_.get(), changed.data(), int(changed.size()));
+        }
+    } else {
+        SDL_RenderPresent(renderer_.get());
+    }
     const Uint64 now = SDL_GetPerformanceCounter();
-    if (lastPresent_ != 0) {
+    // Only present-to-present intervals tell whether presents wait for the display.
+    if (presentedLast_ && lastPresent_ != 0) {
         const double frequency = double(SDL_GetPerformanceFrequency());
         const double busy = double(now - lastPresent_ - sleptTicks_) / frequency;
         busyInterval_ = busyInterval_ < 0.0 ? busy : busyInterval_ * 0.9 + busy * 0.1;
     }
     sleptTicks_ = 0;
     lastPresent_ = now;
+    lastFrame_ = now;
+    presentedLast_ = true;
+}
+
+void Window::rest() {
+    sleptTicks_ = 0;
+    lastFrame_ = SDL_GetPerformanceCounter();
+    presentedLast_ = false;
+}
+
+bool Window::takeExposed() {
+    return std::exchange(exposed_, false);
 }
 
 }  // namespace engine

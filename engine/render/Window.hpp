@@ -4,11 +4,29 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/render/Viewport.hpp"
 
 namespace engine {
+
+class Log;
+
+// How finished frames reach the display.
+enum class PresentPath {
+    // Decided at start-up: the renderer when SDL's accelerated one runs on a graphics processor,
+    // else the window's surface.
+    Automatic,
+    // Uploaded into a texture of SDL's renderer and presented by it.
+    Renderer,
+    // Composed in the window's own surface; only the rows or rectangles that changed are shown.
+    WindowSurface,
+};
+
+// "automatic", "renderer" or "surface"; nullopt for anything else.
+std::optional<PresentPath> presentPathNamed(const std::string& name);
 
 struct WindowOptions {
     std::string title = "Vorpello Zorvin 2D";
@@ -19,6 +37,9 @@ struct WindowOptions {
     bool headless = false;
     // 0: no limit (automation runs as fast as it can).
     int targetFps = 60;
+    PresentPath present = PresentPath::Automatic;
+    // Where the choice of present path is written (at debug level); may be null.
+    Log* log = nullptr;
 };
 
 // The game's window and its renderer. Opening it starts SDL's video subsystem (and closing it
@@ -33,7 +54,9 @@ public:
     Window& operator=(const Window&) = delete;
 
     SDL_Window* sdl() const { return window_.get(); }
+    // Null on the window-surface path.
     SDL_Renderer* renderer() const { return renderer_.get(); }
+    PresentPath presentPath() const { return path_; }
     bool headless() const { return headless_; }
     bool softwareRenderer() const { return software_; }
     bool vsync() const { return vsync_; }
@@ -65,11 +88,16 @@ public:
 
     void setTargetFps(int fps) { targetFps_ = fps < 0 ? 0 : fps; }
     int targetFps() const { return targetFps_; }
-    // Call after drawing, just before present(): sleeps whatever is left of the frame period
-    // since the previous present, unless presents already wait for vsync at or below the target
-    // rate. Never spins.
-    void waitForNextFrame();
-    void present();
+    // Call once a frame, after drawing and before present() or rest(): sleeps whatever is left of
+    // the frame period since the previous frame, unless this frame is presented and presents
+    // already wait for vsync at or below the target rate. Never spins.
+    void waitForNextFrame(bool presenting = true);
+    // Shows the frame: on the window-surface path only `changed` (all of it when empty).
+    void present(const std::vector<SDL_Rect>& changed = {});
+    // Ends a frame that showed nothing new.
+    void rest();
+    // Whether the window was uncovered or otherwise lost what it showed since the last call.
+    bool takeExposed();
 
 private:
     struct WindowDeleter {
@@ -79,7 +107,8 @@ private:
         void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
     };
     void startVideo();
-    void createRenderer();
+    void createRenderer(PresentPath wanted, Log* log);
+    bool acceleratedIsHardware() const;
     void refreshPixelSize();
     bool ownsEvent(const SDL_Event& event) const;
     bool vsyncHoldsRate() const;
@@ -89,7 +118,9 @@ private:
     bool videoStarted_ = false;
     std::unique_ptr<SDL_Window, WindowDeleter> window_;
     std::unique_ptr<SDL_Renderer, RendererDeleter> renderer_;
+    PresentPath path_ = PresentPath::Renderer;
     bool software_ = false;
+    bool exposed_ = false;
     bool vsync_ = false;
     bool fullscreen_ = false;
     // Fullscreen done by hand, and the windowed place to go back to.
@@ -101,6 +132,8 @@ private:
     std::uint64_t pixelSizeGeneration_ = 0;
     int targetFps_;
     Uint64 lastPresent_ = 0;
+    Uint64 lastFrame_ = 0;
+    bool presentedLast_ = false;
     Uint64 deadline_ = 0;
     Uint64 sleptTicks_ = 0;
     // Smoothed seconds from one present to the next, less the limiter's own sleep: with working

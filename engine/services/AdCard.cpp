@@ -40,6 +40,28 @@ void label(RenderSystem& render, TextLabelCache::LabelId id, const std::string& 
 
 }  // namespace
 
+AdCard::Look AdCard::lookOf(const TestAdService& ads) {
+    Look look;
+    look.showing = ads.showing();
+    if (!look.showing) return look;
+    look.placement = ads.placement();
+    look.seconds = int(std::ceil(ads.secondsLeft()));
+    look.canSkip = ads.canSkip();
+    return look;
+}
+
+void AdCard::update(const TestAdService& ads, RenderSystem& render,
+                    std::vector<SDL_Rect>& changed) {
+    Look now = lookOf(ads);
+    if (now == drawn_) return;
+    drawn_ = std::move(now);
+    const SDL_FRect area = render.viewport().contentRect();
+    const int left = int(std::floor(area.x));
+    const int top = int(std::floor(area.y));
+    changed.push_back(SDL_Rect{left, top, int(std::ceil(area.x + area.w)) - left,
+                               int(std::ceil(area.y + area.h)) - top});
+}
+
 void AdCard::draw(const TestAdService& ads, RenderSystem& render) {
     if (!ads.showing()) return;
     const Viewport& viewport = render.viewport();

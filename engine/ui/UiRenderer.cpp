@@ -151,6 +151,13 @@ UiRenderer::Drawn UiRenderer::describe(const UiDrawItem& item, const Viewport& v
 
 void UiRenderer::draw(World& world, Renderer2D& renderer, const Viewport& viewport,
                       TextLabelCache& labels, SpriteCache& sprites) {
+    update(world, renderer, viewport, labels, sprites);
+    composite(renderer, viewport);
+}
+
+void UiRenderer::update(World& world, Renderer2D& renderer, const Viewport& viewport,
+                        TextLabelCache& labels, SpriteCache& sprites,
+                        std::vector<SDL_Rect>* changed) {
     forgetRemovedLabels(labels);
     const std::vector<UiDrawItem> items = UiDrawList::build(world);
     const SDL_FRect canvasArea = viewport.contentRect();
@@ -206,10 +213,14 @@ void UiRenderer::draw(World& world, Renderer2D& renderer, const Viewport& viewpo
         }
     }
     renderer.setTarget(nullptr);
+    renderer.setClip(std::nullopt);
     for (const SDL_Rect& area : dirty) layer_.reindex(area.y, area.y + area.h);
     drawn_ = std::move(now);
+    if (changed != nullptr) changed->insert(changed->end(), dirty.begin(), dirty.end());
+}
 
-    renderer.setClip(canvasArea);
+void UiRenderer::composite(Renderer2D& renderer, const Viewport& viewport) const {
+    renderer.setClip(viewport.contentRect());
     renderer.drawLayer(layer_);
     renderer.setClip(std::nullopt);
 }
@@ -218,6 +229,27 @@ void UiRenderer::drawItem(const UiDrawItem& item, Renderer2D& renderer, const Vi
                           TextLabelCache& labels, SpriteCache& sprites) {
     if (item.image != nullptr) drawImage(item, renderer, viewport, sprites);
     if (item.text != nullptr) drawText(item, renderer, viewport, labels);
+}
+
+void UiRenderer::update(World& world, RenderSystem& render, std::vector<SDL_Rect>& changed) {
+    if (UiSystem* ui = world.system<UiSystem>()) {
+        ui->renderer().update(world, render.renderer(), render.viewport(), render.labels(),
+                              render.sprites(), &changed);
+        return;
+    }
+    // Drawn afresh every frame (see composite): all of the canvas may change.
+    const SDL_FRect area = render.viewport().contentRect();
+    changed.push_back(SDL_Rect{int(std::floor(area.x)), int(std::floor(area.y)),
+                               int(std::ceil(area.w)) + 1, int(std::ceil(area.h)) + 1});
+}
+
+void UiRenderer::composite(World& world, RenderSystem& render) {
+    if (UiSystem* ui = world.system<UiSystem>()) {
+        ui->renderer().composite(render.renderer(), render.viewport());
+        return;
+    }
+    UiRenderer once;
+    once.draw(world, render.renderer(), render.viewport(), render.labels(), render.sprites());
 }
 
 void UiRenderer::draw(World& world, RenderSystem& render) {

@@ -35,7 +35,15 @@ class UiRenderer {
 public:
     void draw(World& world, Renderer2D& renderer, const Viewport& viewport, TextLabelCache& labels,
               SpriteCache& sprites);
-    // As a RenderSystem overlay: draws with the world's UiSystem's renderer.
+    // The two halves of draw(): brings the layer up to date with the canvases, adding the frame
+    // areas whose pixels change to `changed` when given; then blends the layer over the frame.
+    void update(World& world, Renderer2D& renderer, const Viewport& viewport,
+                TextLabelCache& labels, SpriteCache& sprites,
+                std::vector<SDL_Rect>* changed = nullptr);
+    void composite(Renderer2D& renderer, const Viewport& viewport) const;
+    // As a RenderSystem overlay: with the world's UiSystem's renderer.
+    static void update(World& world, RenderSystem& render, std::vector<SDL_Rect>& changed);
+    static void composite(World& world, RenderSystem& render);
     static void draw(World& world, RenderSystem& render);
 
     // Canvas rectangle (y up) to the window's pixels.

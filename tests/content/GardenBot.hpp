@@ -4,11 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Ref.hpp"
-
-namespace engine {
-class Object;
-}
+#include "app/AutoPlayer.hpp"
 
 namespace harness {
 class TestWorld;
@@ -16,70 +12,50 @@ class TestWorld;
 
 namespace content {
 
-// Plays a run through its on-screen controls as a careful player would: a short tap over carrots
-// and plovers, a full held jump over beets, robins, bears, low owls and ad boards, a duck under
-// blue jays and high owls (the VR world's neon copies alike). It acts on what it sees each frame,
-// so the same player copes with any spawn order and any speed. Everything it presses is also
-// written down as an automation script for the app.
+// The app's auto player (--autoplay) at the controls of a test world, stepping it frame by frame.
+// Everything it presses is also written down as an automation script for the app.
 class GardenBot {
 public:
-    // Distances from the dinosaur's centre, in world units, at which the bot starts each move
-    // against a hazard moving at 5 units a second (a faster one is met proportionally farther).
-    // Hazards and jumps both run on scaled time, so a distance works at every game speed.
-    static constexpr float kTapAt = 1.1f;
-    static constexpr float kJumpAt = 1.85f;
-    static constexpr float kDuckAt = 2.2f;
-    static constexpr float kDuckUntil = -1.1f;
-    static constexpr int kTapFrames = 3;
-    static constexpr int kJumpFrames = 30;
-
-    enum class Move { None, Tap, Jump, Duck };
+    using Move = app::AutoPlayer::Move;
+    static constexpr float kTapAt = app::AutoPlayer::kTapAt;
+    static constexpr float kJumpAt = app::AutoPlayer::kJumpAt;
+    static constexpr float kDuckAt = app::AutoPlayer::kDuckAt;
+    static constexpr int kTapFrames = app::AutoPlayer::kTapFrames;
+    static constexpr int kJumpFrames = app::AutoPlayer::kJumpFrames;
 
     explicit GardenBot(harness::TestWorld& game);
-
-    // What to do about a hazard, by its name; a test may swap in a careless player. Left empty,
-    // the bot does what it sees is right (sight).
-    std::function<Move(const std::string&)> policy;
 
     // Looks, presses or lets go, then steps one frame.
     void step();
     void play(float seconds);
     // Lets go of everything (before pausing or leaving the run).
-    void releaseAll();
+    void releaseAll() { player_.releaseAll(); }
     // Taps a control (a menu or power button) and lets the tap land.
     void tap(const std::string& path);
 
-    // The move for a hazard of this name ("Carrot(Clone)" and so on); None for anything else.
-    static Move moveFor(const std::string& hazardName);
-    // The move for this hazard as it flies: an owl in the low lane is jumped, not ducked.
-    static Move sight(const engine::Object& hazard);
-    // How fast it comes, in world units per scaled second.
-    static float speedOf(const engine::Object& hazard);
+    static Move moveFor(const std::string& hazardName) {
+        return app::AutoPlayer::moveFor(hazardName);
+    }
+    static Move sight(const engine::Object& hazard) { return app::AutoPlayer::sight(hazard); }
+    static float speedOf(const engine::Object& hazard) { return app::AutoPlayer::speedOf(hazard); }
 
-    int jumps() const { return jumps_; }
-    int taps() const { return taps_; }
-    int ducks() const { return ducks_; }
+    int jumps() const { return player_.jumps(); }
+    int taps() const { return player_.taps(); }
+    int ducks() const { return player_.ducks(); }
     // "FRAME hold PATH" / "FRAME release PATH" lines, in the app's frame numbering.
     const std::vector<std::string>& script() const { return script_; }
 
 private:
-    bool controlsShown() const;
-    void press(const std::string& path);
-    void letGo(const std::string& path);
-    void startMove(Move move);
-    bool handled(const engine::Object& hazard) const;
+    void note(const std::string& command, const std::string& path);
 
     harness::TestWorld& game_;
-    // Handles, so that a removed hazard can never be mistaken for a new one.
-    std::vector<engine::Ref<engine::Object>> handled_;
-    engine::Ref<engine::Object> ducking_;
-    bool jumpHeld_ = false;
-    bool duckHeld_ = false;
-    int jumpFramesLeft_ = 0;
-    int jumps_ = 0;
-    int taps_ = 0;
-    int ducks_ = 0;
+    app::AutoPlayer player_;
     std::vector<std::string> script_;
+
+public:
+    // What to do about a hazard, by its name; a test may swap in a careless player. Left empty,
+    // the bot does what it sees is right (sight).
+    std::function<Move(const std::string&)>& policy = player_.policy;
 };
 
 }  // namespace content

@@ -69,8 +69,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadSettings{"GameIdentifierANumber",
                     std::string(R"({"gameIdentifier": 3498721, )") + kInput + "}",
                     ": gameIdentifier: expected a text, got 3498721"},
-        BadSettings{"UnknownKey", std::string(R"({"fps": 60, )") + kInput + "}",
-                    ": fps: unknown key (expected gameIdentifier, targetFps, mail, input)"},
+        BadSettings{
+            "UnknownKey", std::string(R"({"fps": 60, )") + kInput + "}",
+            ": fps: unknown key (expected gameIdentifier, targetFps, mail, present, input)"},
+        BadSettings{"PresentUnknown", std::string(R"({"present": "gpu", )") + kInput + "}",
+                    ": present: expected \"automatic\", \"renderer\" or \"surface\", got "
+                    "\"gpu\""},
         BadSettings{"MailNotAnObject", std::string(R"({"mail": "me@example.org", )") + kInput + "}",
                     ": mail: expected an object of texts, got \"me@example.org\""},
         BadSettings{"MailAddressANumber",

@@ -8,6 +8,7 @@
 #include "engine/data/ContentLibrary.hpp"
 #include "engine/data/JsonFile.hpp"
 #include "harness/CaseNames.hpp"
+#include "harness/RenderTestSupport.hpp"
 #include "harness/TestWorld.hpp"
 
 namespace {
@@ -242,6 +243,27 @@ TEST(SceneValidation, ANumberBeyondADoubleIsRefusedInEveryContentFile) {
             content.library->validateFile(content.root / "scenes" / "bad" / "sprite_unknown.json"));
         report.append(content.library->validateTemplates());
         EXPECT_TRUE(report.mentions(std::string(c.where) + ": number ")) << report.text();
+    }
+}
+
+// The scene reader reads children into nodes as they come: past the cap of object levels the
+// rest is refused, and past the cap of JSON nesting the file is, before either can run deep.
+TEST(SceneValidation, ChildrenPastEitherCapAreRefused) {
+    struct Case {
+        int levels;
+        const char* expected;
+    };
+    for (const Case& k : {Case{150, "children: objects nest deeper than 100 levels"},
+                          Case{20000, ":1:6899: values nest deeper than 512 levels"}}) {
+        std::string text = "{\"objects\": [";
+        for (int i = 0; i < k.levels; ++i) text += "{\"name\": \"N\", \"children\": [";
+        for (int i = 0; i < k.levels; ++i) text += "]}";
+        text += "]}";
+        engine::test::ScratchDir dir;
+        Checker c;
+        const auto report = c.library->validateFile(dir.write("scene.json", text));
+        ASSERT_EQ(report.errors().size(), 1u) << report.text().substr(0, 400);
+        EXPECT_TRUE(report.mentions(k.expected)) << report.text();
     }
 }
 

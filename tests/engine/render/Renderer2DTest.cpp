@@ -253,3 +253,79 @@ TEST_F(Renderer2DTest, ScreenshotIntoAMissingFolderNamesThePath) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// What an SDL renderer's back buffer holds, as RGB words.
+std::vector<std::uint32_t> backBuffer(SDL_Renderer* renderer, int width, int height) {
+    std::vector<std::uint32_t> pixels(std::size_t(width) * std::size_t(height));
+    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4);
+    for (std::uint32_t& p : pixels) p &= 0x00ffffffu;
+    return pixels;
+}
+
+std::vector<std::uint32_t> rgbOf(const Image& image) {
+    std::vector<std::uint32_t> pixels(image.data(),
+                                      image.data() + std::size_t(image.width()) * image.height());
+    for (std::uint32_t& p : pixels) p &= 0x00ffffffu;
+    return pixels;
+}
+
+TEST(Renderer2DFrameArea, DrawsOnlyInsideItAndUploadsOnlyWhatChanged) {
+    const auto window = test::headlessWindow(160, 90);
+    Renderer2D draw(window->renderer());
+    draw.clear(colour("#8fd3ff"));
+    draw.fillRoundedRect({20.0f, 10.0f, 100.0f, 60.0f}, 12.0f, colour("#ff8a3d"));
+    draw.flush();
+    ASSERT_EQ(backBuffer(window->renderer(), 160, 90), rgbOf(draw.readPixels()));
+
+    const Image before = draw.readPixels();
+    const SDL_Rect area{40, 20, 30, 25};
+    draw.setFrameArea(area);
+    draw.fillRect({0.0f, 0.0f, 160.0f, 90.0f}, colour("#2b3a2f"));
+    draw.setFrameArea(std::nullopt);
+    const Image after = draw.readPixels();
+    for (int y = 0; y < 90; ++y) {
+        for (int x = 0; x < 160; ++x) {
+            const SDL_Point p{x, y};
+            const bool inside = SDL_PointInRect(&p, &area);
+            const SDL_Color was = before.pixel(x, y);
+            const SDL_Color now = after.pixel(x, y);
+            const bool same = was.r == now.r && was.g == now.g && was.b == now.b;
+            ASSERT_EQ(same, !inside) << x << "," << y;
+        }
+    }
+    draw.flush({area});
+    EXPECT_EQ(backBuffer(window->renderer(), 160, 90), rgbOf(after));
+}
+
+TEST(Renderer2DWindowSurface, ComposesInTheWindowsOwnSurface) {
+    WindowOptions options;
+    options.headless = true;
+    options.width = 160;
+    options.height = 90;
+    options.targetFps = 0;
+    options.present = PresentPath::WindowSurface;
+    Window window(options);
+    ASSERT_EQ(window.presentPath(), PresentPath::WindowSurface);
+    Renderer2D draw(window.sdl());
+    EXPECT_TRUE(draw.composesInWindowSurface());
+    draw.clear(colour("#8fd3ff"));
+    draw.fillRoundedRect({20.0f, 10.0f, 100.0f, 60.0f}, 12.0f, colour("#ff8a3d"));
+    SDL_Surface* surface = SDL_GetWindowSurface(window.sdl());
+    ASSERT_NE(surface, nullptr);
+    EXPECT_EQ(rgbOf(Image::fromSurface(*surface)), rgbOf(draw.readPixels()));
+    EXPECT_TRUE(colourNear(draw.readPixels().pixel(70, 40), kOrange));
+
+    EXPECT_FALSE(draw.beginFrame()) << "the same surface, what it holds kept";
+    SDL_SetWindowSize(window.sdl(), 200, 100);
+    EXPECT_TRUE(draw.beginFrame()) << "a new surface after a resize";
+    EXPECT_EQ(draw.frameSize().x, 200);
+    draw.clear(colour("#2b3a2f"));
+    surface = SDL_GetWindowSurface(window.sdl());
+    EXPECT_EQ(rgbOf(Image::fromSurface(*surface)), rgbOf(draw.readPixels()));
+}
+
+}  // namespace
+}  // namespace engine
