@@ -28,7 +28,9 @@ int framesFor(float seconds) {
 // switch off stays off), so the run is still going in its third minute without a player.
 class GardenRun {
 public:
-    GardenRun() {
+    // `challenge` is the garden challenge active for the run (0 none).
+    explicit GardenRun(int challenge = 0) {
+        app_.prefs().setInt("Gardenchallenge", challenge);
         if (!app_.loadScene(kGarden)) return;
         app_.physics().ignoreLayerCollision(game::PowerUpMenuController::kPlayerLayer,
                                             game::PowerUpMenuController::kHazardLayer, true);
@@ -76,6 +78,23 @@ void BM_GardenFrameThirdMinute(benchmark::State& state) {
     run.report(state);
 }
 BENCHMARK(BM_GardenFrameThirdMinute)->Iterations(3000)->Unit(benchmark::kMicrosecond);
+
+// The same with garden challenge 8 (blue jays ducked under) active: the judge's label and its
+// counter riding with the dinosaur every frame. Nobody ducks, so it stays open all the while.
+void BM_GardenFrameThirdMinuteWithChallenge(benchmark::State& state) {
+    GardenRun run(8);
+    if (!run.running()) {
+        state.SkipWithError("the garden run did not reach its third minute");
+        return;
+    }
+    for (auto _ : state) run.app().frame();
+    if (!run.running()) state.SkipWithError("the run ended while it was timed");
+    if (run.app().prefs().getInt("Gardenchallenge") != 8) {
+        state.SkipWithError("the challenge did not stay active");
+    }
+    run.report(state);
+}
+BENCHMARK(BM_GardenFrameThirdMinuteWithChallenge)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
 // (b) The same frames drawn: the world's sprites, the HUD, the power buttons and the controls in
 // the 1280x720 offscreen window, and the present. The first two seconds of drawing, which rasterise
