@@ -34,7 +34,6 @@ public:
         return before;
     }
     friend bool operator==(const TrackedChars& a, const TrackedChars& b) { return a.at_ == b.at_; }
-    friend bool operator!=(const TrackedChars& a, const TrackedChars& b) { return a.at_ != b.at_; }
 
 private:
     const char* at_;
