@@ -69,8 +69,20 @@ nlohmann::json readSettings(const std::string& contentDir) {
                               std::to_string(kMaxTargetFps) + ", got " +
                               engine::JsonText::brief(value));
             }
+        } else if (key == "mail") {
+            // The feedback mail's recipients, each a text (see the store's character pages).
+            if (!value.is_object()) {
+                fail(key, "expected an object of texts, got " + engine::JsonText::brief(value));
+            } else {
+                for (const auto& [name, address] : value.items()) {
+                    if (!address.is_string()) {
+                        fail(key + "." + name,
+                             "expected a text, got " + engine::JsonText::brief(address));
+                    }
+                }
+            }
         } else if (key != "input") {
-            fail(key, "unknown key (expected gameIdentifier, targetFps, input)");
+            fail(key, "unknown key (expected gameIdentifier, targetFps, mail, input)");
         }
     }
     try {
