@@ -73,8 +73,10 @@ run_game() {  # data dir
     --frames "$frames" --script "$script"
 }
 flat_store() {  # dump file: its store, without white space
-  awk '/^ "store": \{/ {inside = 1; print "{"; next} inside && /^ \}/ {print "}"; exit} inside' "$1" |
-    tr -d ' \n'
+  awk '/^ "store": \{\},?$/ {print "{}"; exit}
+       /^ "store": \{/ {inside = 1; print "{"; next}
+       inside && /^ \}/ {print "}"; exit}
+       inside' "$1" | tr -d ' \n'
 }
 export_store() {  # data dir, output file; prints the warnings
   "$game" --headless --data-dir "$1" --export-save "$2" 2>&1 >/dev/null
@@ -115,8 +117,9 @@ for ((k = 1; k <= kills; ++k)); do
   kill -KILL "$pid" 2>/dev/null
   wait "$pid" 2>/dev/null
   last=0
-  while [[ -f "$work/run/dump-$((last + 1)).json" ]] &&
-    tail -c 2 "$work/run/dump-$((last + 1)).json" | grep -q '}'; do
+  # A dump is whole once its closing brace, the only one at the start of a line, is written.
+  while [[ -f "$work/run/dump-$((last + 1)).json" &&
+    "$(tail -n 1 "$work/run/dump-$((last + 1)).json")" == "}" ]]; do
     last=$((last + 1))
   done
   ((last == frames)) && after_end=$((after_end + 1))

@@ -69,9 +69,9 @@ make_script() {  # seed frames
       # Half the taps land where buttons sit most often: along the edges and the bottom row.
       local x y
       if ((RANDOM % 2)); then
-        x=$((RANDOM % 1921)); y=$((RANDOM % 1081))
+        x=$((RANDOM % 1920)); y=$((RANDOM % 1081))
       else
-        x=$(((RANDOM % 2) * 1500 + RANDOM % 421)); y=$((RANDOM % 360 + (RANDOM % 2) * 720))
+        x=$(((RANDOM % 2) * 1500 + RANDOM % 420)); y=$((RANDOM % 360 + (RANDOM % 2) * 720))
       fi
       echo "$frame tap-at $x.$((RANDOM % 10)) $y"
     elif ((pick < 8)); then
