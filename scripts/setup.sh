@@ -15,6 +15,10 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev time
   xvfb xauth x11-apps x11-utils imagemagick clang-format
 )
+# The fuzz build alone needs clang and its libFuzzer and sanitizer runtimes.
+for arg in "$@"; do
+  [[ "$arg" == -DVORPELLO_FUZZ=ON ]] && packages+=(clang libclang-rt-14-dev)
+done
 
 missing=()
 for p in "${packages[@]}"; do

@@ -34,7 +34,8 @@ Component& Object::attach(std::shared_ptr<Component> component) {
     if (component->owner_ != nullptr) throw std::logic_error("component is already attached");
     component->owner_ = this;
     if (component->classInfo_ == nullptr) {
-        component->classInfo_ = world_.registry().find(std::type_index(typeid(*component)));
+        const Component& attached = *component;
+        component->classInfo_ = world_.registry().find(std::type_index(typeid(attached)));
     }
     Component& ref = *component;
     components_.push_back(std::move(component));

@@ -18,7 +18,7 @@ namespace engine {
 
 class AudioClip;
 class Object;
-class Sprite;
+struct Sprite;
 
 enum class FieldKind {
     Int,
