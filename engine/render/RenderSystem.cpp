@@ -10,6 +10,7 @@
 #include "engine/render/RenderError.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/Window.hpp"
+#include "engine/render/mergeOverlappingAreas.hpp"
 
 namespace engine {
 
@@ -25,25 +26,6 @@ bool sameDraw(const TextureDraw& a, const TextureDraw& b) {
                            (!a.pivot || (a.pivot->x == b.pivot->x && a.pivot->y == b.pivot->y));
     return a.angleDegrees == b.angleDegrees && samePivot && a.flipX == b.flipX &&
            a.flipY == b.flipY && a.tint == b.tint;
-}
-
-// Joins overlapping areas until none overlap, so that no pixel is drawn twice; past a handful of
-// areas one around them all is cheaper than many small ones.
-void mergeAreas(std::vector<SDL_Rect>& areas) {
-    bool merged = true;
-    while (merged) {
-        merged = false;
-        for (std::size_t i = 0; i < areas.size() && !merged; ++i) {
-            for (std::size_t j = i + 1; j < areas.size(); ++j) {
-                if (SDL_HasIntersection(&areas[i], &areas[j]) || areas.size() > 8) {
-                    SDL_UnionRect(&areas[i], &areas[j], &areas[i]);
-                    areas.erase(areas.begin() + std::ptrdiff_t(j));
-                    merged = true;
-                    break;
-                }
-            }
-        }
-    }
 }
 
 }  // namespace
@@ -92,7 +74,7 @@ void RenderSystem::endFrame(World& world) {
         std::erase_if(overlayAreas, [](const SDL_Rect& r) { return SDL_RectEmpty(&r); });
         // Nothing moved: nothing to draw, nothing to present.
         if (overlayAreas.empty()) return;
-        mergeAreas(overlayAreas);
+        mergeOverlappingAreas(overlayAreas);
         for (const SDL_Rect& area : overlayAreas) compose(world, area);
         changed_ = std::move(overlayAreas);
     }

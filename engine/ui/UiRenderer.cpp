@@ -7,6 +7,7 @@
 #include "engine/core/World.hpp"
 #include "engine/render/RenderError.hpp"
 #include "engine/render/RenderSystem.hpp"
+#include "engine/render/mergeOverlappingAreas.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UiDrawList.hpp"
 #include "engine/ui/UiImage.hpp"
@@ -43,25 +44,6 @@ constexpr float kSelectionRing = 8.0f;
 // How far out the keyboard's focus ring lies: in the selected ring's place, or around it.
 float focusRingOffset(bool selected) {
     return selected ? 2.0f * kSelectionRing : kSelectionRing;
-}
-
-// Joins overlapping areas until none overlap, so that no pixel is drawn twice in a frame; past a
-// handful of areas one area around them all is cheaper than many small ones.
-void mergeOverlapping(std::vector<SDL_Rect>& areas) {
-    bool merged = true;
-    while (merged) {
-        merged = false;
-        for (std::size_t i = 0; i < areas.size() && !merged; ++i) {
-            for (std::size_t j = i + 1; j < areas.size(); ++j) {
-                if (SDL_HasIntersection(&areas[i], &areas[j]) || areas.size() > 8) {
-                    SDL_UnionRect(&areas[i], &areas[j], &areas[i]);
-                    areas.erase(areas.begin() + std::ptrdiff_t(j));
-                    merged = true;
-                    break;
-                }
-            }
-        }
-    }
 }
 
 }  // namespace
@@ -195,7 +177,7 @@ void UiRenderer::update(World& world, Renderer2D& renderer, const Viewport& view
             }
         }
     }
-    mergeOverlapping(dirty);
+    mergeOverlappingAreas(dirty);
 
     redrawnPixels_ = 0;
     renderer.setTarget(&layer_.pixels());
