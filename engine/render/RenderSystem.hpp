@@ -18,7 +18,7 @@ namespace engine {
 
 class Camera;
 class Log;
-class Sprite;
+struct Sprite;
 class SpriteRenderer;
 class Window;
 
