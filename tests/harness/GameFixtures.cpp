@@ -4,6 +4,7 @@
 
 #include "engine/animation/AnimationController.hpp"
 #include "engine/audio/AudioSource.hpp"
+#include "game/rewards/PrizeDispenser.hpp"
 #include "game/rewards/Reward.hpp"
 #include "game/run/GameControl.hpp"
 #include "game/sound/SoundArray.hpp"
@@ -77,6 +78,24 @@ game::LevelController& GameFixtures::idleLevelController(engine::World& world) {
     auto& level = tagged<game::LevelController>(world, "Level", "LevelController");
     level.setEnabled(false);
     return level;
+}
+
+game::PrizeDispenser& GameFixtures::prizeDispenser(engine::World& world) {
+    engine::Object& object = world.createObject("PrizeDispenser");
+    object.setTag("PrizeDispenser");
+    object.addComponent<engine::AudioSource>();
+    auto& pd = object.addComponent<game::PrizeDispenser>();
+    auto prize = [&world](const std::string& name) {
+        return engine::Template{world.createTemplate(name).ref(), name};
+    };
+    for (int i = 0; i < 6; ++i) pd.TTPrizes.push_back(prize("TT" + std::to_string(i)));
+    for (int i = 0; i < 3; ++i) {
+        pd.LTPrizes.push_back(prize("LT" + std::to_string(i)));
+        pd.MTPrizes.push_back(prize("MT" + std::to_string(i)));
+        pd.emitter.push_back(prize("Burst" + std::to_string(i)));
+    }
+    pd.Spawnpoint = world.createObject("PrizeSpot").ref();
+    return pd;
 }
 
 std::shared_ptr<const engine::AnimationController> GameFixtures::celebration() {

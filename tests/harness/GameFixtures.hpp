@@ -15,6 +15,7 @@ class AnimationController;
 
 namespace game {
 class GameControl;
+class PrizeDispenser;
 class LevelController;
 class Reward;
 class SoundArray;
@@ -71,6 +72,9 @@ public:
     // A level controller tagged "LevelController" that stays disabled, for tests that need one
     // to be found but not its goals and prizes.
     static game::LevelController& idleLevelController(engine::World& world);
+    // The prize dispenser, tagged "PrizeDispenser", with its own audio source, empty prize
+    // templates (six top, three of each other tier and three bursts) and a spawn point.
+    static game::PrizeDispenser& prizeDispenser(engine::World& world);
 
     // The player's celebration: "winning" leads to "win", "notwinning" to "lose".
     static std::shared_ptr<const engine::AnimationController> celebration();

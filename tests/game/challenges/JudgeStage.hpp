@@ -157,26 +157,13 @@ protected:
     }
 
 private:
-    engine::Template templ(const std::string& name) {
-        return engine::Template{w.world().createTemplate(name).ref(), name};
-    }
     void build() {
         w.soundManager(harness::GameFixtures::SoundManagerShape::clicksOnly());
         wallet = &harness::GameFixtures::wallet(w.world());
         gc = &harness::GameFixtures::runController(w.world(), "GameControl");
         gc->setEnabled(false);
 
-        engine::Object& dispenser = w.create("PrizeDispenser");
-        dispenser.setTag("PrizeDispenser");
-        dispenser.addComponent<engine::AudioSource>();
-        pd = &dispenser.addComponent<game::PrizeDispenser>();
-        for (int i = 0; i < 6; ++i) pd->TTPrizes.push_back(templ("TT" + std::to_string(i)));
-        for (int i = 0; i < 3; ++i) {
-            pd->LTPrizes.push_back(templ("LT" + std::to_string(i)));
-            pd->MTPrizes.push_back(templ("MT" + std::to_string(i)));
-            pd->emitter.push_back(templ("Burst" + std::to_string(i)));
-        }
-        pd->Spawnpoint = w.create("PrizeSpot").ref();
+        pd = &harness::GameFixtures::prizeDispenser(w.world());
         pd->dice = pd->dice2 = pd->dice3 = -1;
 
         engine::Object& buttons = w.create("PowerButtons");

@@ -49,17 +49,7 @@ protected:
         gc = &harness::GameFixtures::runController(w.world(), "GameControl");
         gc->setEnabled(false);
 
-        engine::Object& dispenser = w.create("PrizeDispenser");
-        dispenser.setTag("PrizeDispenser");
-        dispenser.addComponent<engine::AudioSource>();
-        pd = &dispenser.addComponent<game::PrizeDispenser>();
-        for (int i = 0; i < 6; ++i) pd->TTPrizes.push_back(templ("TT" + std::to_string(i)));
-        for (int i = 0; i < 3; ++i) {
-            pd->LTPrizes.push_back(templ("LT" + std::to_string(i)));
-            pd->MTPrizes.push_back(templ("MT" + std::to_string(i)));
-            pd->emitter.push_back(templ("Burst" + std::to_string(i)));
-        }
-        pd->Spawnpoint = w.create("PrizeSpot").ref();
+        pd = &harness::GameFixtures::prizeDispenser(w.world());
 
         engine::Object& pumc = w.create("PowerButtons");
         pumc.setTag("PUMC");
